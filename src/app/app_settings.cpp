@@ -1,0 +1,24 @@
+#include "app/app_settings.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/resources.h"
+
+namespace pinfall {
+
+AppSettings AppSettings::Load(const Path& overrides) {
+  auto settings = Resources::Load<AppSettings>("settings.json");
+  if (overrides.empty()) return settings;
+
+  const auto text = Files::Read(overrides);
+  if (!text) throw std::runtime_error(fmt::format("can't read the settings file {}", overrides.string()));
+  try {
+    ReadFields(Json::Parse(*text), settings);
+  } catch (const JsonError& error) {
+    throw std::runtime_error(
+        fmt::format("the settings file {} is wrong: {}", overrides.string(), error.what()));
+  }
+  return settings;
+}
+
+}  // namespace pinfall

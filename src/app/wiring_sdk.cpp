@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace pinfall {
+
+void WireSdk(const AppSettings& /*settings*/) {}
+
+}  // namespace pinfall

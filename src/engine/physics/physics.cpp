@@ -1,0 +1,8 @@
+#include "engine/physics/physics.h"
+
+namespace pinfall {
+
+void Physics::Step() {}
+void Physics::Interpolate(float) {}
+
+}  // namespace pinfall

@@ -1,0 +1,7 @@
+#include "engine/tween/tweens.h"
+
+namespace pinfall {
+
+void Tweens::Advance() {}
+
+}  // namespace pinfall

@@ -1,0 +1,7 @@
+#include "engine/ui/ui.h"
+
+namespace pinfall {
+
+void Ui::DispatchInput() {}
+
+}  // namespace pinfall
