@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/local/local_dialog.h"
+
+namespace pinfall {
+
+struct TestAdContent {
+  // What kind of ad this stands for: "Interstitial".
+  std::string format;
+  // Tells the player that closing early forfeits a reward.
+  bool isRewarded = false;
+  // The player pressed the ad's "Visit" control. The card stays open.
+  Action onClicked;
+  // The player pressed "Close"; `watched` when the countdown had ended by then.
+  std::function<void(bool watched)> onClosed;
+};
+
+// The card marked "Test ad" that stands for every full-screen ad. It counts down in real time, and waits
+// to be closed.
+class TestAd : public Component {
+ public:
+  static constexpr int kSeconds = 3;
+
+  // The callbacks are dropped once `owner` is gone.
+  static TestAd& Show(const Tracked& owner, TestAdContent content);
+
+ private:
+  Routine ICountDown(Handle<LocalDialog> dialog, bool isRewarded);
+};
+
+}  // namespace pinfall
