@@ -28,6 +28,9 @@ struct CastHit {
 class Physics {
  public:
   static constexpr float kGravity = 9.81f;
+  // Enough for a chain to carry a bar without stretching.
+  static constexpr int kVelocityIterations = 24;
+  static constexpr int kPositionIterations = 12;
 
   static void NameLayer(int layer, std::string name);
   // -1 for an unknown name.
