@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/wiring.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 
 namespace pinfall {
@@ -30,6 +31,7 @@ EngineOptions EngineOptionsFor(const LaunchOptions& options, const AppSettings& 
 
 GameApp::GameApp(const LaunchOptions& options)
     : settings(AppSettings::Load(options.settingsFile)), engine(EngineOptionsFor(options, settings)) {
+  Log::SetQuiet(options.quietLog);
   InstallPlatform(settings);
   WireFramework(settings);
   WireGame(settings);

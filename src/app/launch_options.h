@@ -18,6 +18,8 @@ struct LaunchOptions {
   std::string scene;
   std::optional<std::uint64_t> seed;
   std::optional<UtcTime> now;
+  // Keeps ordinary log lines off stderr.
+  bool quietLog = false;
 };
 
 // What a program accepts beyond the common options. A reader throws for a value that it can't take.

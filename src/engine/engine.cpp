@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -73,6 +74,7 @@ void Engine::StepPhysics() {
 
 void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
+  if (AudioDevice* device = AudioDevice::Current()) device->SetSuspended(paused);
   Lifecycle::NotifyPause(paused);
   if (paused) Preferences::Save();
 }

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/scene/component.h"
 
 namespace pinfall {
 
 // A packaged sound, `sound/<name>.wav`, read when it is first heard. A clip without a name is no sound.
 struct AudioClip {
+  // Clips are 16-bit mono at this rate.
+  static constexpr int kSampleRate = 44100;
+
   std::string name;
 
   // Every packaged sound.
   static std::vector<AudioClip> All();
+  std::optional<Path> File() const;
+  // In seconds; 0 when the file is missing.
+  float Length() const;
   explicit operator bool() const { return !name.empty(); }
 };
 
@@ -36,9 +44,7 @@ class AudioSource : public Component {
   void OnDisable() override { Stop(); }
 
   std::string playedClip;
-  int voice = -1;
-  float elapsed = 0;
-  float length = 0;
+  float secondsLeft = 0;
   bool playing = false;
   bool paused = false;
 };

@@ -45,7 +45,7 @@ class Animator : public Component {
   };
 
   void OnEnable() override;
-  void OnDisable() override { current.clear(); }
+  void OnDisable() override;
   void LateUpdate() override;
   void Pose();
 

@@ -47,7 +47,8 @@ class Tween {
   std::shared_ptr<detail::TweenState> state;
 };
 
-// Tweens and calls on one timeline. A tween that is added plays only as part of the sequence.
+// Tweens and calls on one timeline. A tween that is added plays only as part of the sequence, and must have
+// its delay and loops set by then. A sequence that loops always restarts.
 class TweenSequence : public Tween {
  public:
   // After everything added so far.

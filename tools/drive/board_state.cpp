@@ -1,0 +1,7 @@
+#include "drive/game_state.h"
+
+namespace pinfall {
+
+std::optional<BoardState> BoardState::Read() { return std::nullopt; }
+
+}  // namespace pinfall

@@ -1,0 +1,36 @@
+#include "drive/game_state.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
+
+namespace pinfall {
+namespace {
+
+std::vector<ControlState> Controls() {
+  std::vector<ControlState> controls;
+  for (const auto& [object, label, point] : Ui::ReachableControls()) {
+    controls.push_back({object->name, label, static_cast<int>(std::lround(point.x)),
+                        static_cast<int>(std::lround(point.y))});
+  }
+  return controls;
+}
+
+}  // namespace
+
+std::vector<std::string> OpenScreens() { return {}; }
+
+std::optional<ControlState> FindControl(std::string_view name) {
+  std::optional<ControlState> topmost;
+  for (const ControlState& control : Controls()) {
+    if (control.name == name || control.label == name) topmost = control;
+  }
+  return topmost;
+}
+
+GameState GameState::Read() {
+  return {Scenes::Active().Name(), OpenScreens(),     Ui::VisibleTexts(), Controls(),
+          Log::ExceptionCount(),   BoardState::Read()};
+}
+
+}  // namespace pinfall
