@@ -13,6 +13,7 @@ struct Store {
   Path path = Application::DataFolder() / "preferences.json";
   Json values = Json::Parse(Files::ReadStore(path, IsJsonObject).value_or("{}"));
   bool changed = false;
+  int holds = 0;
 };
 PerRun<Store> store;
 
@@ -57,7 +58,21 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
+  if (store->holds > 0) return;
   if (store->changed && Files::WriteStore(store->path, store->values.Dump(1) + "\n")) store->changed = false;
+}
+
+bool Preferences::SaveTogether(const std::function<void()>& changes) {
+  struct Hold {
+    Hold() { ++store->holds; }
+    ~Hold() { --store->holds; }
+  };
+  {
+    const Hold hold;
+    changes();
+  }
+  Save();
+  return !store->changed;
 }
 
 }  // namespace pinfall

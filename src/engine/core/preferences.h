@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ class Preferences {
 
   // Writes the file when something has changed. After a failure the changes stay for the next attempt.
   static void Save();
+  // Runs `changes` with every `Save` held back, and then saves once: a kill keeps all of them or none. False
+  // when they have not reached the disk.
+  static bool SaveTogether(const std::function<void()>& changes);
 };
 
 }  // namespace pinfall
