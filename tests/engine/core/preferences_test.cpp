@@ -65,7 +65,9 @@ TEST_F(PreferencesTest, AKillDuringASaveLeavesAWholeFile) {
   for (int attempt = 0; attempt < 30; ++attempt) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    for (int version = 1; child == 0; ++version) save(version);
+    if (child == 0) {
+      for (int version = 1;; ++version) save(version);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(3000 + 317 * attempt));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
