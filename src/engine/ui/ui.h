@@ -14,12 +14,16 @@ class SceneObject;
 class PointerHandler {
  public:
   virtual void OnPointerDown(Vec2 /*point*/) {}
+  // Each frame in which the pressed pointer has moved, wherever it is.
+  virtual void OnPointerMove(Vec2 /*point*/) {}
   // Wherever the pointer is released; also when a scroll view takes the press over.
   virtual void OnPointerUp() {}
   // The pressed pointer has left the object.
   virtual void OnPointerExit() {}
   // Pressed and released on the object.
   virtual void OnPointerClick() {}
+  // When true, no scroll view takes the press over.
+  virtual bool KeepsPress() const { return false; }
 
  protected:
   ~PointerHandler() = default;

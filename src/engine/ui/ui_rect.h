@@ -28,15 +28,19 @@ class UiRect : public Component {
   // From (0, 0) at the bottom left to (1, 1); the centre unless set.
   void SetPivot(Vec2 value);
 
-  Vec2 Size() const;
+  Vec2 Size() const { return extent.Size(); }
   // Around the object's origin, in its own units.
-  Rect LocalRect() const;
+  Rect LocalRect() const { return extent; }
   bool Contains(Vec2 worldPoint) const;
 
  private:
+  void OnParentChanged() override { Resolve(); }
+  void Resolve();
+
   Anchor anchor;
   Vec2 size;
   Vec2 pivot{0.5f, 0.5f};
+  Rect extent;
 };
 
 // Where a layout puts a rectangle.
@@ -47,6 +51,10 @@ struct Place {
   Vec2 pivot{0.5f, 0.5f};
 };
 inline constexpr Place kFillParent{.anchor = Anchor::kFill};
+// Fills the parent but for a margin on every side.
+constexpr Place Inset(float sideways, float upright) {
+  return {.size = {-2 * sideways, -2 * upright}, .anchor = Anchor::kFill};
+}
 
 // A new child with a rectangle.
 SceneObject& AddRect(SceneObject& parent, std::string name, const Place& place = kFillParent);

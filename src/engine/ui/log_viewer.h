@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/template.h"
+
+namespace pinfall {
+
+class RecyclingList;
+class Text;
+
+// The log's history on screen, for developers, above everything else. It is hidden until shown.
+class LogViewer : public Component {
+ public:
+  Handle<SceneObject> panel;
+  Handle<RecyclingList> list;
+  // The whole text of the line that was clicked last.
+  Handle<Text> detail;
+  // A row: a button with a text below it.
+  Template rowTemplate;
+
+  void Show();
+  void Hide();
+  bool IsShown() const;
+
+  // For the list.
+  SceneObject& CellFor(int index);
+
+ private:
+  void Update() override;
+
+  std::vector<LogLine> lines;
+  std::optional<std::uint64_t> revision;
+};
+
+// Its root has the `LogViewer`.
+Template LogViewerTemplate();
+
+}  // namespace pinfall
