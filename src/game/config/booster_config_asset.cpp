@@ -25,7 +25,7 @@ int BoosterConfig::PriceAfter(int usedTimes) const {
   return prices.at(std::max(0, std::min(usedTimes, last)));
 }
 
-BoosterConfigAsset& BoosterConfigAsset::Load() {
+std::shared_ptr<BoosterConfigAsset> BoosterConfigAsset::Load() {
   return SharedAsset<BoosterConfigAsset>([] {
     const Json file = Resources::LoadJson("config/boosters.json");
     BoosterConfigAsset asset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +40,14 @@ struct BoosterConfig {
   static bool IsPreLevel(std::string_view id) { return id == LIGHTNING_STRIKE || id == BOMB; }
 };
 
-struct BoosterConfigAsset {
+class BoosterConfigAsset {
+ public:
   using BoosterConfig = pinfall::BoosterConfig;
 
   std::vector<BoosterConfig> configs;
 
   // This run's copy of `config/boosters.json`.
-  static BoosterConfigAsset& Load();
+  static std::shared_ptr<BoosterConfigAsset> Load();
 
   // Null for an unknown id. Letter case counts.
   const BoosterConfig* GetBoosterConfig(std::string_view id) const;

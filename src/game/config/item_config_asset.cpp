@@ -7,10 +7,10 @@
 
 namespace pinfall {
 
-ItemConfigAsset& ItemConfigAsset::Load() {
+std::shared_ptr<ItemConfigAsset> ItemConfigAsset::Load() {
   return SharedAsset<ItemConfigAsset>([] {
     auto asset = Resources::Load<ItemConfigAsset>("config/skins.json");
-    asset.itemDataAsset = &ItemDataAsset::Load();
+    asset.itemDataAsset = ItemDataAsset::Load();
     return asset;
   });
 }

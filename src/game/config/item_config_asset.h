@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,18 +46,19 @@ struct ShopData {
   PINFALL_FIELDS(id, name, itemType, unlockType, unlockValue)
 };
 
-struct ItemDataAsset;
+class ItemDataAsset;
 
 // Which skins exist, in shop order. Look-ups ignore letter case and give null for an unknown id.
-struct ItemConfigAsset {
-  const ItemDataAsset* itemDataAsset = nullptr;
+class ItemConfigAsset {
+ public:
+  std::shared_ptr<ItemDataAsset> itemDataAsset;
   std::vector<ShopData> hats;
   std::vector<ShopData> screws;
   std::vector<ShopData> backgrounds;
   PINFALL_FIELDS(hats, screws, backgrounds)
 
   // This run's copy of `config/skins.json`.
-  static ItemConfigAsset& Load();
+  static std::shared_ptr<ItemConfigAsset> Load();
 
   const ShopData* GetItem(std::string_view id, ItemType type) const;
   const ShopData* GetHatById(std::string_view id) const;

@@ -35,7 +35,7 @@ std::vector<ItemData> ReadLooks(const Json& rows) {
 
 }  // namespace
 
-ItemDataAsset& ItemDataAsset::Load() {
+std::shared_ptr<ItemDataAsset> ItemDataAsset::Load() {
   return SharedAsset<ItemDataAsset>([] {
     const Json file = Resources::LoadJson("config/skins.json");
     return ItemDataAsset{ReadLooks(file["hats"]), ReadLooks(file["screws"]), ReadLooks(file["backgrounds"])};

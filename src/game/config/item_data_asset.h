@@ -23,13 +23,14 @@ struct ItemData {
 };
 
 // The skins' looks. Look-ups ignore letter case and give null for an unknown id.
-struct ItemDataAsset {
+class ItemDataAsset {
+ public:
   std::vector<ItemData> hats;
   std::vector<ItemData> screws;
   std::vector<ItemData> backgrounds;
 
   // This run's copy of `config/skins.json`.
-  static ItemDataAsset& Load();
+  static std::shared_ptr<ItemDataAsset> Load();
 
   const ItemData* GetItem(std::string_view id, ItemType type) const;
   const ItemData* GetHatById(std::string_view id) const;

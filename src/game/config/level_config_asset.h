@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ class LevelConfigAsset {
   std::vector<LevelConfigItem> levelConfigItems;
 
   // This run's copy of `tables/levels.tsv`, whose rows also name the packaged stages.
-  static LevelConfigAsset& Load();
+  static std::shared_ptr<LevelConfigAsset> Load();
 
   // The XML of a packaged stage; empty when there is none with that id. It is decrypted with the key that
   // the build used, whatever `ENCRYPT_KEY` is.

@@ -6,7 +6,7 @@
 
 namespace pinfall {
 
-ProgressionConfigAsset& ProgressionConfigAsset::Load() {
+std::shared_ptr<ProgressionConfigAsset> ProgressionConfigAsset::Load() {
   return SharedAsset<ProgressionConfigAsset>(
       [] { return Resources::Load<ProgressionConfigAsset>("config/milestones.json"); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,15 @@ struct ProgressionConfig {
   PINFALL_FIELDS(id, start, clear, ticked)
 };
 
-struct ProgressionConfigAsset {
+class ProgressionConfigAsset {
+ public:
   using ProgressionConfig = pinfall::ProgressionConfig;
 
   std::vector<ProgressionConfig> progressions;
   PINFALL_FIELDS(progressions)
 
   // This run's copy of `config/milestones.json`.
-  static ProgressionConfigAsset& Load();
+  static std::shared_ptr<ProgressionConfigAsset> Load();
 
   // The first milestone whose range holds the level number, or null.
   const ProgressionConfig* GetProgressionAt(int level) const;

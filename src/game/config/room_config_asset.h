@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,12 @@ struct RoomConfig {
 
 // How many puzzle pieces each model of each room needs. A late download replaces the list between two
 // frames, so don't keep what a look-up gives.
-struct RoomConfigAsset {
+class RoomConfigAsset {
+ public:
   std::vector<RoomConfig> roomConfigs;
 
   // This run's copy of `tables/rooms.tsv`.
-  static RoomConfigAsset& Load();
+  static std::shared_ptr<RoomConfigAsset> Load();
 
   // Ignores letter case; null when there is none.
   const RoomConfig* GetRoomConfig(std::string_view roomId) const;

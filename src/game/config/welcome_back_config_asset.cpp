@@ -7,7 +7,7 @@
 
 namespace pinfall {
 
-WelcomeBackConfigAsset& WelcomeBackConfigAsset::Load() {
+std::shared_ptr<WelcomeBackConfigAsset> WelcomeBackConfigAsset::Load() {
   return SharedAsset<WelcomeBackConfigAsset>(
       [] { return Resources::Load<WelcomeBackConfigAsset>("config/welcome_back.json"); });
 }

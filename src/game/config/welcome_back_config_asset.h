@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 namespace pinfall {
 
 // The gift for a player who has been away.
-struct WelcomeBackConfigAsset {
+class WelcomeBackConfigAsset {
+ public:
   static constexpr char TICKET[] = "TICKET";
 
   struct Reward {
@@ -25,7 +27,7 @@ struct WelcomeBackConfigAsset {
   PINFALL_FIELDS(WelcomeBackDaysThreshold, rewardList)
 
   // This run's copy of `config/welcome_back.json`.
-  static WelcomeBackConfigAsset& Load();
+  static std::shared_ptr<WelcomeBackConfigAsset> Load();
 
   // Null when there is no such gift.
   const Reward* GetWelcomeBackRewardData(int index) const;
