@@ -13,4 +13,7 @@ constexpr int SaturatingAdd(int count, int amount) {
       std::clamp<std::int64_t>(std::int64_t{count} + amount, Limits::min(), Limits::max()));
 }
 
+// Answers with the new count.
+constexpr int Increment(int& count, int amount = 1) { return count = SaturatingAdd(count, amount); }
+
 }  // namespace pinfall

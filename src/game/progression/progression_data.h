@@ -90,6 +90,14 @@ struct ProgressionSavedData {
   std::vector<RewardData> collectedRewards;
   std::vector<ProgressSegment> segments;
   PINFALL_FIELDS(remain, prevTotal, total, progressionData, collectedRewards, segments)
+
+  // Null when that step has left no reward of that type.
+  RewardData* FindReward(int level, std::string_view type) {
+    for (RewardData& reward : collectedRewards) {
+      if (reward.level == level && reward.type == type) return &reward;
+    }
+    return nullptr;
+  }
 };
 
 }  // namespace pinfall
