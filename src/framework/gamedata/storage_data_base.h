@@ -34,10 +34,10 @@ class StorageDataBase {
     return ToJson(record, Absent::AsDefault).Dump();
   }
 
-  // Fields that the text lacks keep their defaults.
+  // Fields that the text lacks, or gives a value of the wrong type, keep their defaults.
   template <RecordType T>
   static T FromJSonString(std::string_view json) {
-    return FromJson<T>(Json::Parse(json));
+    return FromJson<T>(Json::Parse(json), Mismatch::KeepDefault);
   }
 
   // Moves a text that can't be read to a key of its own, so that the next save does not destroy it.

@@ -24,12 +24,7 @@ class UserDataServiceBase : public SingletonMono<Service> {
 
   // The record is there as soon as the routine has started; `IsInited` follows at the end of the frame.
   virtual Routine Init() {
-    try {
-      userData = StorageDataBase::LoadData<Record>(USER_DATA_PREF);
-    } catch (const JsonError& error) {
-      StorageDataBase::SetAside(USER_DATA_PREF, error.what());
-    }
-    if (!userData) CreateNewUserData();
+    if (!userData) LoadUserData();
     co_await EndOfFrame();
     isInited = true;
     Log::Info("-----> Init! {}", StorageDataBase::ToJSonString(*userData));
@@ -55,6 +50,14 @@ class UserDataServiceBase : public SingletonMono<Service> {
   virtual bool GamePlayIsPlaying() const { return false; }
 
  protected:
+  virtual void LoadUserData() {
+    try {
+      userData = StorageDataBase::LoadData<Record>(USER_DATA_PREF);
+    } catch (const JsonError& error) {
+      StorageDataBase::SetAside(USER_DATA_PREF, error.what());
+    }
+    if (!userData) CreateNewUserData();
+  }
   virtual void CreateNewUserData() {
     userData.emplace();
     isNewUser = true;

@@ -37,7 +37,7 @@ WebReply ReadCopy(const Path& copy) {
 }
 
 // Runs on the thread pool.
-std::string Download(std::string url, bool forceDownload) {
+std::string Download(std::string url, bool forceDownload, const TinyDownloader::Filter& accept) {
   std::string name = TinyDownloader::FileNameFromURL(url);
   const Path cached = forceDownload ? Path() : TinyDownloader::FindNewerFileWithPattern(name);
   const Path copy = forceDownload || !cached.empty() ? cached : TinyDownloader::FindEmbedFileName(name);
@@ -51,6 +51,13 @@ std::string Download(std::string url, bool forceDownload) {
     Log::Info("[TinyDownloader] Download Error: {}\n{}", reply.error, url);
     return {};
   }
+  if (accept && !accept(reply.body)) {
+    Log::Warning("[TinyDownloader] Refused: not the text that was asked for\n{}", url);
+    // Left in the cache, it would answer for this address for ever.
+    std::error_code ignored;
+    if (!cached.empty()) std::filesystem::remove(cached, ignored);
+    return {};
+  }
   if (cached.empty() && StaysInsideFolder(name)) TinyDownloader::SaveData2Local(name, reply.body);
   Log::Info("[TinyDownloader] Done\n{}", url);
   return std::move(reply.body);
@@ -58,9 +65,9 @@ std::string Download(std::string url, bool forceDownload) {
 
 }  // namespace
 
-Task<std::string> TinyDownloader::DownloadText(std::string url, bool forceDownload) {
+Task<std::string> TinyDownloader::DownloadText(std::string url, bool forceDownload, Filter accept) {
   if (url.empty()) co_return "";
-  co_return co_await InBackground([url, forceDownload] { return Download(url, forceDownload); });
+  co_return co_await InBackground([=] { return Download(url, forceDownload, accept); });
 }
 
 Path TinyDownloader::DataPath() { return Application::DataFolder() / DOWNLOADS_FOLDER; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,9 @@ class TinyDownloader {
 
   // A cached or shipped copy unless forced, else the network's answer. Empty when that fails, or when the
   // address is empty. Throws when the copy can't be saved. Resumes on the main thread.
-  static Task<std::string> DownloadText(std::string url, bool forceDownload = false);
+  // A text that `accept` refuses counts as a failure and is not kept; it is asked on a pool thread.
+  using Filter = std::function<bool(const std::string&)>;
+  static Task<std::string> DownloadText(std::string url, bool forceDownload = false, Filter accept = {});
 
   static Path DataPath();
   // Empty when the game ships no copies.

@@ -62,6 +62,8 @@ class LevelConfigAsset {
   // The packaged stage that the row names, else the one at that index. Null outside the packaged list.
   const PackagedLevel* GetLevel(int index);
 
+  // Whether the text has the column `id` and at least one row. Any thread.
+  static bool IsLevelTable(const std::string& text);
   // Replaces the rows with those of a level table. Any other text changes nothing.
   void ApplyContent(const std::string& text);
   // Downloads and applies the table, however long the server takes. A text that is no level table is not

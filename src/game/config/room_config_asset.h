@@ -24,7 +24,7 @@ struct RoomConfig {
 
 // How many puzzle pieces each model of each room needs. A late download replaces the list between two
 // frames, so don't keep what a look-up gives.
-class RoomConfigAsset {
+class RoomConfigAsset : public std::enable_shared_from_this<RoomConfigAsset> {
  public:
   std::vector<RoomConfig> roomConfigs;
 

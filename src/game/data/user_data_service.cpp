@@ -13,6 +13,16 @@ void LogTickets(bool earned, int amount) {
 
 }  // namespace
 
+pinfall::UserData& UserDataService::Profile() {
+  if (!userData) LoadUserData();
+  return *userData;
+}
+
+void UserDataService::LoadUserData() {
+  UserDataServiceBase::LoadUserData();
+  userData->ResetValuesOutOfRange();
+}
+
 void UserDataService::SetTicket(int balance) {
   if (Store(Profile().ticket, balance)) OnTicketChanged.Raise(balance);
 }

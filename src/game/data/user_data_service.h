@@ -25,8 +25,6 @@ class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
   Event<> OnEquippedBGChanged;
   Event<> OnEquippedBoosterChanged;
 
-  Routine Init() override;
-
   int Ticket() { return Profile().ticket; }
   void SetTicket(int balance);
   // These two also send a resource record.
@@ -122,6 +120,8 @@ class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
   pinfall::UserData& Profile();
 
  private:
+  void LoadUserData() override;
+
   // Both answer false, and do nothing, when the field already holds the value.
   bool Mark(auto& field, const auto& value) {
     if (field == value) return false;

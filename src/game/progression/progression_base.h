@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "framework/utils/singleton_mono.h"
+#include "framework/utils/singleton.h"
 #include "game/progression/progression_config_base.h"
 
 namespace pinfall {
@@ -26,7 +26,7 @@ class ProgressionBase : public SingletonMono<Service> {
   int MaxLevel() const;
   // The points that all steps up to and including that level require.
   int GetTotalRequireAt(int level) const;
-  // The table's step on which the player stands; null past the last one.
+  // The table's step on which the player stands; null when there is none.
   const Step* GetCurrentProgress();
 
   virtual void Init(bool catchUp);

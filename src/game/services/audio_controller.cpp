@@ -12,7 +12,7 @@ constexpr float kFadeInAfterOtherMusic = 0.2f;
 constexpr float kFadeOut = 1;
 
 const UserData* LoadedProfile() {
-  return UserDataService::IsInstanceValid() ? UserDataService::Instance()->UserData() : nullptr;
+  return UserDataService::IsInstanceValid() ? UserDataService::Instance().UserData() : nullptr;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void AudioController::PlaySFX(std::string_view soundName, float volume, int chan
 }
 
 void AudioController::TryPlaySFX(std::string_view soundName, float volume) {
-  if (IsInstanceValid()) Instance()->PlaySFX(soundName, volume);
+  if (IsInstanceValid() || Scenes::Find<AudioController>()) Instance().PlaySFX(soundName, volume);
 }
 
 void AudioController::PlayBgMusic(std::string_view soundName) {

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
-#include "framework/utils/singleton_mono.h"
+#include "framework/utils/singleton.h"
 #include "game/services/sound_name.h"
 
 namespace pinfall {
