@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/scenes.h"
-#include "framework/utils/singleton_mono.h"
+#include "framework/utils/singleton.h"
 #include "game/config/firebase_config.h"
 #include "game/screens/level_screen_data.h"
 
