@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/render/sprite.h"
+#include "game/progression/progression_data.h"
 
 // The parameter records of the home screen's popups. Every callback may be empty.
 
@@ -27,6 +28,13 @@ struct WelcomeBackData {
 
 struct WeeklyEventInfoPopupData {
   Action OnPlay;
+};
+
+struct CollectRewardPopupData {
+  RewardData reward;
+  Sprite icon;
+  int amount = 0;
+  std::function<void(const RewardData&)> onClaim;
 };
 
 }  // namespace pinfall

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +13,15 @@
 namespace pinfall {
 
 class BarConfigAsset;
-class BoosterConfigAsset;
 class GUIBase;
-class ItemConfigAsset;
-class ItemDataAsset;
 class LevelConfigAsset;
-class RoomConfigAsset;
+class LogViewer;
 enum class BarLayer;
 struct BarDefine;
+struct RoomConfigAsset;
+struct ItemDataAsset;
+struct ItemConfigAsset;
+struct BoosterConfigAsset;
 
 inline constexpr std::string_view kSplashScene = "Splash Scene";
 inline constexpr std::string_view kHomeScene = "MainMenu";
@@ -36,19 +36,18 @@ class GameService : public SingletonMono<GameService> {
 
   static constexpr char UserPlayingDayKey[] = "UserPlayingDayKey";
 
-  // Empty until the splash scene's `DataHolder` wakes.
-  std::shared_ptr<BoosterConfigAsset> boosterConfigAsset;
-  std::shared_ptr<BarConfigAsset> barConfigAsset;
-  std::shared_ptr<ItemDataAsset> itemDataAsset;
-  std::shared_ptr<ItemConfigAsset> itemConfigAsset;
-  std::shared_ptr<LevelConfigAsset> levelConfigAsset;
+  // Null until the splash scene's `DataHolder` wakes.
+  BoosterConfigAsset* boosterConfigAsset = nullptr;
+  BarConfigAsset* barConfigAsset = nullptr;
+  ItemDataAsset* itemDataAsset = nullptr;
+  ItemConfigAsset* itemConfigAsset = nullptr;
+  LevelConfigAsset* levelConfigAsset = nullptr;
 
   // Set by the first scene. An instance that was made on demand does not run start-up.
   bool runsStartUp = false;
-  std::shared_ptr<RoomConfigAsset> roomConfigAsset;
+  RoomConfigAsset* roomConfigAsset = nullptr;
   Handle<GUIBase> loading;
-  // The log viewer, shown by activating it.
-  Handle<SceneObject> reporter;
+  Handle<LogViewer> reporter;
   ConfigUrl levelConfigUrl;
   ConfigUrl weeklyConfigUrl;
   ConfigUrl roomConfigUrl;
