@@ -34,6 +34,7 @@ class MediationNetwork {
   virtual void SetUserId(const std::string& id) = 0;
   virtual void Init(const std::string& appKey) = 0;
   virtual void TrackNetworkState(bool track) = 0;
+  virtual void SetAdaptersDebug(bool enabled) = 0;
   virtual void ValidateIntegration() = 0;
   virtual void OnApplicationPause(bool paused) = 0;
   // The network's own page for trying each kind of ad.

@@ -28,6 +28,10 @@ class UiRect : public Component {
   // From (0, 0) at the bottom left to (1, 1); the centre unless set.
   void SetPivot(Vec2 value);
 
+  // As they were set.
+  Anchor CurrentAnchor() const { return anchor; }
+  Vec2 SizeDelta() const { return size; }
+
   Vec2 Size() const { return extent.Size(); }
   // Around the object's origin, in its own units.
   Rect LocalRect() const { return extent; }

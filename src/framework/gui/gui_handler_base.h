@@ -54,7 +54,7 @@ class GUIHandlerBase : public Component {
   Event<> onBeginHidding;
   Event<> onEndHidding;
 
-  // Makes the view unless there is one. A failure is logged.
+  // Makes the view unless there is one. A failure is logged, and leaves the status `Invalid`.
   bool Init();
   // False when the view can't be made. A screen that is already open keeps its old parameters.
   virtual bool Show(const GUIParameters& parameter);
@@ -78,16 +78,18 @@ class GUIHandlerBase : public Component {
  private:
   void ConnectView();
   void ShowAtOnce(const GUIParameters& parameter);
-  void StartTransition(GUIStatus direction, const GUIParameters& parameter);
+  // Stops the running transition, and answers the number of the one that follows it.
+  unsigned Interrupt(GUIStatus newStatus);
+  // False once a callback has begun another transition, or the view is gone.
+  bool IsCurrent(unsigned number) const { return number == transitionCount && gui; }
+  void StartTransition(GUIStatus newStatus, Routine routine);
   Routine IShow(GUIParameters parameter);
   Routine IHide(GUIParameters parameter);
-  Routine IAnimate(bool isShowing);
-  Routine IDestroyView();
+  Routine IAnimate(GUIAnimShowHide kind, Curve curve, std::string clipState);
 
   RestingLayout layout;
   // The running show, hide or wait for destruction.
   RoutineHandle transition;
-  // Counts the transitions, so that one can tell that a callback of its own has started the next.
   unsigned transitionCount = 0;
 };
 

@@ -11,6 +11,8 @@
 
 namespace pinfall {
 
+class AdsServiceIronSource;
+
 // Where the game asks for ads. Until `Init`, and whenever a gate refuses, a request does nothing and calls
 // nothing back. Callbacks may be empty; they can outlive the scene, so they must capture handles.
 class AdsService : public SingletonMono<AdsService> {
@@ -60,6 +62,7 @@ class AdsService : public SingletonMono<AdsService> {
   const std::string& CurrentBannerAdPlacement() const { return currentBannerAdPlacement; }
 
  private:
+  void ListenTo(AdsServiceIronSource& adapter);
   bool AllowsUnaskedAds() const;
   void BeginFullScreenAd(std::string placement, std::string adPlacement);
   void OnImpressionSuccessEvent(const MediationImpression& impression);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/services/ads_service_base.h"
@@ -40,10 +41,14 @@ class AdsServiceIronSource : public AdsServiceBase {
   void DestroyBanner() override;
 
  private:
+  using Callback = void (AdsServiceIronSource::*)();
+
   void OnApplicationPause(bool paused) override;
   void OnInterstitialClosedCallback() override;
   void OnRewardedVideoClosedCallback() override;
 
+  // Answers a notice of the network with a callback and then a hook; either may be null.
+  void Relay(Event<>& notice, Callback callback, const Event<>* hook = nullptr);
   void ListenToRewarded();
   void ListenToInterstitial();
   void ListenToBanner();

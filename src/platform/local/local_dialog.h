@@ -9,6 +9,7 @@
 namespace pinfall {
 
 class Text;
+struct Place;
 
 struct DialogButton {
   // The control's name. A dialog's way out is named "Close".
@@ -47,6 +48,7 @@ class LocalDialog : public Component {
 
  private:
   void Build(const DialogContent& content, TrackedId owner);
+  void AddChoice(const DialogButton& choice, const Place& place, TrackedId owner);
 
   Handle<SceneObject> card;
   Handle<Text> textLabel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/local/local_dialog.h"
@@ -28,7 +29,8 @@ class TestAd : public Component {
   static TestAd& Show(const Tracked& owner, TestAdContent content);
 
  private:
-  Routine ICountDown(Handle<LocalDialog> dialog, bool isRewarded);
+  static std::string Countdown(int secondsLeft);
+  Routine ICountDown(bool isRewarded, std::shared_ptr<bool> watched);
 };
 
 }  // namespace pinfall
