@@ -11,9 +11,10 @@ namespace pinfall {
 class Camera : public Component {
  public:
   static constexpr float kDefaultHalfHeight = 9.6f;
+  static constexpr Color kDefaultBackground = Color::Hex(0x22303f);
 
   float halfHeight = kDefaultHalfHeight;
-  Color background = Color::Hex(0x22303f);
+  Color background = kDefaultBackground;
 
   // The camera that was enabled last, or null.
   static Camera* Main();

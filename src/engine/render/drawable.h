@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace pinfall {
@@ -28,6 +29,9 @@ class SortingGroup : public Drawable {
   void Draw(Painter& painter) override;
   bool ClaimsSubtree() const override { return true; }
 };
+
+// The object's world matrix as it is drawn, which honours every `drawMatrix` at and above it.
+Affine DrawMatrixOf(const SceneObject& object);
 
 // Draws every loaded scene.
 void DrawScenes(Painter& painter);

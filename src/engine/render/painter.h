@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -10,7 +11,9 @@ namespace pinfall {
 class TextLayout;
 namespace detail {
 class Device;
-}
+struct Patch;
+struct Slices;
+}  // namespace detail
 
 struct SpriteStyle {
   DrawMode mode = DrawMode::Simple;
@@ -71,11 +74,17 @@ class Painter {
 
   // For the renderer's own drawables.
   detail::Device& Device() const { return device; }
-  Affine ToPixels() const { return worldToPixels * transform; }
+  void DrawPatch(const detail::Patch& patch, Rect rect, Color tint);
   // The pixels that one local unit covers along each local axis.
   Vec2 Density() const;
 
  private:
+  Affine ToPixels() const { return worldToPixels * transform; }
+  // Draws what lies inside `mask`, a convex polygon whose corners run counter-clockwise; without one, all.
+  void DrawSlices(const detail::Patch& patch, detail::Slices slices, Color tint,
+                  std::span<const Vec2> mask = {});
+  void DrawMasked(const Sprite& sprite, Rect rect, const SpriteStyle& style, std::span<const Vec2> mask);
+
   detail::Device& device;
   Affine worldToPixels;
   // In pixels; the first is the viewport.

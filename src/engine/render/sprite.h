@@ -44,7 +44,7 @@ class Sprite {
   static Sprite FromPng(std::string_view bytes, std::string name = {});
 
   explicit operator bool() const { return picture != nullptr; }
-  bool operator==(const Sprite&) const = default;
+  bool operator==(const Sprite& other) const;
   const std::string& Name() const;
 
   // In picture units; zero for an empty sprite.
@@ -57,6 +57,8 @@ class Sprite {
   AlphaMap Alpha() const;
 
  private:
+  friend struct detail::Picture;
+
   std::shared_ptr<detail::Picture> picture;
 };
 

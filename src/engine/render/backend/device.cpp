@@ -1,0 +1,84 @@
+#include "engine/render/backend/device.h"
+
+#include "engine/core/input.h"
+
+namespace pinfall::detail {
+namespace {
+
+SDL_Rect ToPixels(Rect rect) {
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+          round(rect.max.y) - round(rect.min.y)};
+}
+
+}  // namespace
+
+Device::Device(SDL_Renderer& renderer) : textures(renderer), renderer(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  filters = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+void Device::BeginFrame(Rect frameViewport, Color frameBackground, bool perfect) {
+  viewport = frameViewport;
+  background = frameBackground;
+  backdrop = {background, background};
+  if (perfect) margins.reset();
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  textures.BeginFrame(viewport.Size().x * viewport.Size().y);
+  pictures.BeginFrame({viewport.Size().y / kCanvasSize.y, filters ? kOversampling : 1}, !perfect);
+}
+
+void Device::Add(std::span<const Vertex> polygon, const Patch* patch, Color color, Rect clip) {
+  if (polygon.size() < 3) return;
+  NoteBackdrop(polygon, patch, color, clip);
+
+  const Texture* texture = patch ? &textures.Use(*patch) : nullptr;
+  const Batch batch{texture ? texture->handle.get() : nullptr, color.a < 1 || (patch && !patch->isOpaque),
+                    clip, vertices.size(), indices.size()};
+  if (batches.empty() || batches.back().texture != batch.texture || batches.back().blends != batch.blends ||
+      batches.back().clip != clip) {
+    batches.push_back(batch);
+  }
+
+  const int first = static_cast<int>(vertices.size() - batches.back().firstVertex);
+  const SDL_Color tint = ToSdl(color);
+  for (const auto& [position, uv] : polygon) {
+    SDL_FPoint texel{};
+    if (patch) {
+      texel = {Clamp01((patch->area.x + uv.x * patch->area.w) / texture->width),
+               Clamp01((patch->area.y + uv.y * patch->area.h) / texture->height)};
+    }
+    vertices.push_back({{position.x, position.y}, tint, texel});
+  }
+  for (int corner = first + 2; corner < first + std::ssize(polygon); ++corner) {
+    indices.insert(indices.end(), {first, corner - 1, corner});
+  }
+}
+
+void Device::EndFrame() {
+  const SDL_Color clear = ToSdl(background);
+  SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(&renderer);
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    const Batch& batch = batches[i];
+    const Batch next = i + 1 < batches.size()
+                           ? batches[i + 1]
+                           : Batch{.firstVertex = vertices.size(), .firstIndex = indices.size()};
+    const SDL_Rect clip = ToPixels(batch.clip);
+    if (SDL_RectEmpty(&clip)) continue;
+    const SDL_BlendMode mode = batch.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    SDL_RenderSetClipRect(&renderer, &clip);
+    SDL_SetRenderDrawBlendMode(&renderer, mode);
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, mode);
+    SDL_RenderGeometry(&renderer, batch.texture, &vertices[batch.firstVertex],
+                       static_cast<int>(next.firstVertex - batch.firstVertex), &indices[batch.firstIndex],
+                       static_cast<int>(next.firstIndex - batch.firstIndex));
+  }
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  DrawMargins();
+}
+
+}  // namespace pinfall::detail

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/backend/glyph_cache.h"
+#include "engine/render/backend/picture_cache.h"
+
+namespace pinfall::detail {
+
+struct Vertex {
+  // In pixels from the top left of the window.
+  Vec2 position;
+  // From (0, 0) at the top left of a patch to (1, 1).
+  Vec2 uv;
+};
+
+// Collects a frame's polygons into as few batches as their order allows, and hands them to the renderer.
+class Device {
+ public:
+  explicit Device(SDL_Renderer& renderer);
+
+  // `perfect` waits for pictures that would otherwise come a few frames late.
+  void BeginFrame(Rect frameViewport, Color frameBackground, bool perfect);
+  // A convex polygon, which is plain without a patch.
+  void Add(std::span<const Vertex> polygon, const Patch* patch, Color color, Rect clip);
+  // Draws the frame and the margins around it. Showing it is up to the caller.
+  void EndFrame();
+
+  TextureStore textures;
+  PictureCache pictures{textures};
+  GlyphCache glyphs{textures};
+
+ private:
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    bool blends = true;
+    Rect clip;
+    std::size_t firstVertex = 0;
+    // Its indices count from its first vertex.
+    std::size_t firstIndex = 0;
+  };
+  struct Gradient {
+    Color top;
+    Color bottom;
+  };
+
+  void NoteBackdrop(std::span<const Vertex> polygon, const Patch* patch, Color color, Rect clip);
+  void DrawMargins();
+
+  SDL_Renderer& renderer;
+  // The software renderer takes the nearest texel, so finer bitmaps would only look rougher.
+  bool filters = true;
+  Rect viewport;
+  Color background;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+  // The colours behind this frame, and those of the margins, which follow them gently.
+  Gradient backdrop;
+  std::optional<Gradient> margins;
+};
+
+inline SDL_Color ToSdl(Color color) {
+  const Pixel pixel = Pixel::From(color);
+  return {pixel.r, pixel.g, pixel.b, pixel.a};
+}
+
+}  // namespace pinfall::detail
