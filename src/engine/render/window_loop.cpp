@@ -1,5 +1,6 @@
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/input.h"

@@ -1,5 +1,8 @@
 #include "engine/render/backend/texture_store.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <fmt/core.h>
 
 namespace pinfall::detail {
