@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics/geometry/contour.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace pinfall {
 
 class Rigidbody;
-
-// The corners of a closed line, in either direction.
-using Contour = std::vector<Vec2>;
 
 namespace detail {
 class Shape;

@@ -64,6 +64,7 @@ class Rigidbody final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnMoved() override;
 
   std::unique_ptr<detail::Body> body;
