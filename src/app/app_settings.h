@@ -19,13 +19,16 @@ struct AppSettings {
   std::string levelTableUrl;
   std::string roomTableUrl;
   std::string weeklyTableUrl;
+  // Downloads from this host are told apart by the end of their address, not by their file name.
+  std::string documentsHost;
 
   std::string levelKey;
   std::string fileKey;
   std::string developerCode;
+  std::string mediationAppKey;
 
   PINFALL_FIELDS(applicationId, eventLogUrl, abTestingUrl, remoteConfigUrl, levelTableUrl, roomTableUrl,
-                 weeklyTableUrl, levelKey, fileKey, developerCode)
+                 weeklyTableUrl, documentsHost, levelKey, fileKey, developerCode, mediationAppKey)
 
   // The defaults, overridden by the members that the file names when a path is given. Throws, with one line
   // fit for the user, when the file can't be read or holds a value of the wrong type.
