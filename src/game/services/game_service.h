@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,15 +38,15 @@ class GameService : public SingletonMono<GameService> {
   static constexpr char UserPlayingDayKey[] = "UserPlayingDayKey";
 
   // Null until the splash scene's `DataHolder` wakes.
-  BoosterConfigAsset* boosterConfigAsset = nullptr;
-  BarConfigAsset* barConfigAsset = nullptr;
-  ItemDataAsset* itemDataAsset = nullptr;
-  ItemConfigAsset* itemConfigAsset = nullptr;
-  LevelConfigAsset* levelConfigAsset = nullptr;
+  std::shared_ptr<BoosterConfigAsset> boosterConfigAsset;
+  std::shared_ptr<BarConfigAsset> barConfigAsset;
+  std::shared_ptr<ItemDataAsset> itemDataAsset;
+  std::shared_ptr<ItemConfigAsset> itemConfigAsset;
+  std::shared_ptr<LevelConfigAsset> levelConfigAsset;
 
   // Set by the first scene. An instance that was made on demand does not run start-up.
   bool runsStartUp = false;
-  RoomConfigAsset* roomConfigAsset = nullptr;
+  std::shared_ptr<RoomConfigAsset> roomConfigAsset;
   Handle<GUIBase> loading;
   Handle<LogViewer> reporter;
   ConfigUrl levelConfigUrl;
@@ -137,6 +138,7 @@ class GameService : public SingletonMono<GameService> {
   Routine IUpdateLevelConfig();
   Routine IWaitUntilOnline();
   void OpenFirstScene();
+  static void AskForConsent();
   static void OnSdkInitComplete();
   static void OnSetIronSourceConsent(bool consentValue);
   static void OnInitializeAdmob();
