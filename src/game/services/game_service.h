@@ -19,10 +19,10 @@ class LevelConfigAsset;
 class LogViewer;
 enum class BarLayer;
 struct BarDefine;
-struct RoomConfigAsset;
-struct ItemDataAsset;
-struct ItemConfigAsset;
-struct BoosterConfigAsset;
+class RoomConfigAsset;
+class ItemDataAsset;
+class ItemConfigAsset;
+class BoosterConfigAsset;
 
 inline constexpr std::string_view kSplashScene = "Splash Scene";
 inline constexpr std::string_view kHomeScene = "MainMenu";
