@@ -1,6 +1,5 @@
 #include "game/dev/dev_tool.h"
 
-#include "engine/core/log.h"
 #include "engine/core/preferences.h"
 
 namespace pinfall {
@@ -39,7 +38,5 @@ void DevTool::SetShowReporterOnStart(bool on) { Switch(kShowReporterOnStart, on)
 
 bool DevTool::UseDebugLevelUrl() { return IsOn(kUseDebugLevelUrl); }
 void DevTool::SetUseDebugLevelUrl(bool on) { Switch(kUseDebugLevelUrl, on); }
-
-void DevTool::SetEnableLog(bool isOn) { Log::SetEnabled(isOn); }
 
 }  // namespace pinfall

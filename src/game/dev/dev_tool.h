@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/core/per_run.h"
-
 namespace pinfall {
 
 // The developer switches. Each is a preference, off until it is set, and on disk as soon as it is.
@@ -28,9 +25,8 @@ class DevTool {
   static void SetUseDebugLevelUrl(bool on);
 
   static void SetEnableLog(bool isOn);
-  // Opens the in-game log viewer, when there is one to answer `OnShowReporter`.
-  static void ShowReporter() { OnShowReporter->Raise(); }
-  static inline PerRun<Event<>> OnShowReporter;
+  // Opens the in-game log viewer, when there is one.
+  static void ShowReporter();
 };
 
 }  // namespace pinfall

@@ -57,7 +57,8 @@ void AudioController::PlayBgMusic(std::string_view soundName) {
   if (!pMusic->IsPlaying()) {
     CompleteFades();
     FadeIn(soundName, kFadeInFromSilence);
-  } else if (pMusic->clip.name != soundName) {
+  } else if (pMusic->clip.name != soundName || pMusicFadeTween.IsPlaying()) {
+    // Music that is fading out is as good as gone, even when it is the one asked for.
     StopBgMusic([this, next = std::string(soundName)] { FadeIn(next, kFadeInAfterOtherMusic); });
   }
 }
