@@ -20,9 +20,10 @@ enum class RenderMode {
 // drawables below it, such as particles, take their turn among the graphics.
 class Canvas final : public Drawable {
  public:
-  explicit Canvas(int order = 0, SortingLayer layer = SortingLayer::Interface);
+  explicit Canvas(int order = 0, SortingLayer layer = SortingLayer::Interface,
+                  RenderMode mode = RenderMode::ScreenSpaceCamera);
 
-  RenderMode renderMode = RenderMode::ScreenSpaceCamera;
+  RenderMode renderMode;
   // Only the main camera is ever on screen, so a canvas covers that one's view whichever it is given.
   Handle<Camera> camera;
   // Whether the scale follows the view's width (0) or height (1). Both agree while the view has the canvas's

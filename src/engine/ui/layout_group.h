@@ -30,7 +30,8 @@ class LayoutGroup final : public Component {
   void LateUpdate() override { Arrange(); }
 };
 
-// Each makes a new child with a layout group, and answers that child.
+// Each makes a new child with a layout group, and answers that child. A side that the place leaves at zero
+// fits the children, so the pivot says which way the group grows.
 SceneObject& AddRow(SceneObject& parent, std::string name, float spacing, const Place& place = {});
 SceneObject& AddColumn(SceneObject& parent, std::string name, float spacing, const Place& place = {});
 SceneObject& AddGrid(SceneObject& parent, std::string name, int columns, Vec2 spacing,

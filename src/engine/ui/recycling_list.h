@@ -40,6 +40,7 @@ class RecyclingList : public ScrollView {
   };
 
   void OnOffsetApplied() override;
+  void ReleaseCells(int firstKept, int endKept);
 
   std::vector<Row> rows;
   std::map<int, Handle<SceneObject>> shown;

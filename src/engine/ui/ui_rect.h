@@ -25,8 +25,13 @@ class UiRect : public Component {
  public:
   void SetAnchor(Anchor value);
   void SetSize(Vec2 value);
+  // One side of the size that was set.
+  void SetWidth(float width) { SetSize({width, size.y}); }
+  void SetHeight(float height) { SetSize({size.x, height}); }
   // From (0, 0) at the bottom left to (1, 1); the centre unless set.
   void SetPivot(Vec2 value);
+  // Moves the rectangle's middle to a point in the parent's own units, whatever its anchor and pivot.
+  void SetCenter(Vec2 parentPoint);
 
   // As they were set.
   Anchor CurrentAnchor() const { return anchor; }
@@ -45,6 +50,7 @@ class UiRect : public Component {
   Vec2 size;
   Vec2 pivot{0.5f, 0.5f};
   Rect extent;
+  Vec2 anchorPoint;
 };
 
 // Where a layout puts a rectangle.
