@@ -37,7 +37,8 @@ void Image::Draw(Painter& painter) {
 
   const DrawMode mode = drawMode == DrawMode::Sliced && !HasBorder(sprite) ? DrawMode::Simple : drawMode;
   if (keepAspect && mode == DrawMode::Simple) rect = FitInside(rect, sprite.Size());
-  if (fill.amount < 1) {
+  if (fillShortens) rect = FilledPart(rect, fill);
+  if (fill.amount < 1 && !fillShortens) {
     painter.DrawFilled(sprite, rect, fill, {mode, color, unitScale});
   } else {
     painter.DrawSprite(sprite, rect, {mode, color, unitScale});

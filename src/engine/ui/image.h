@@ -24,6 +24,8 @@ class Image final : public Graphic {
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::Horizontal;
   bool fillReversed = false;
+  // A straight fill shortens the picture and does not crop it, so that a sliced bar keeps its round end.
+  bool fillShortens = false;
 
   // Gives the rectangle the picture's own size.
   void SetNativeSize();

@@ -15,16 +15,8 @@ Color ColorOf(LogLevel level) {
 
 }  // namespace
 
-void LogViewer::Show() {
-  panel->SetActive(true);
-  Update();
-}
-
-void LogViewer::Hide() { panel->SetActive(false); }
-bool LogViewer::IsShown() const { return panel->IsActive(); }
-
 void LogViewer::Update() {
-  if (!IsShown() || revision == Log::Revision()) return;
+  if (revision == Log::Revision()) return;
   revision = Log::Revision();
   lines = Log::History();
 

@@ -12,19 +12,17 @@ namespace pinfall {
 class RecyclingList;
 class Text;
 
-// The log's history on screen, for developers, above everything else. It is hidden until shown.
+// The log's history on screen, for developers, above everything else. Its object starts inactive.
 class LogViewer : public Component {
  public:
-  Handle<SceneObject> panel;
   Handle<RecyclingList> list;
   // The whole text of the line that was clicked last.
   Handle<Text> detail;
   // A row: a button with a text below it.
   Template rowTemplate;
 
-  void Show();
-  void Hide();
-  bool IsShown() const;
+  void Show() { Object().SetActive(true); }
+  void Hide() { Object().SetActive(false); }
 
   // For the list.
   SceneObject& CellFor(int index);

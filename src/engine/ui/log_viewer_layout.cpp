@@ -34,7 +34,6 @@ void BuildViewer(SceneObject& root) {
   LogViewer& viewer = root.Add<LogViewer>();
   viewer.rowTemplate = {"Line", BuildRow};
   SceneObject& panel = AddBlocker(root, "Panel", Color::Hex(0x22303f, 0.96f)).Object();
-  viewer.panel = panel;
 
   AddText(panel, "Title", "Log", {.size = 60}, {{-440, 880}, {160, 90}});
   AddTool(panel, "Clear", 200, Color::Hex(0x3d9df2)).onClick.Add(&Log::ClearHistory);
@@ -51,7 +50,7 @@ void BuildViewer(SceneObject& root) {
   detailStyle.verticalAlign = VerticalAlign::Top;
   detailStyle.wrap = detailStyle.shrinkToFit = true;
   viewer.detail = AddText(well, "Text", "Tap a line to read all of it.", detailStyle, Inset(16, 16));
-  panel.SetActive(false);
+  root.SetActive(false);
 }
 
 }  // namespace
