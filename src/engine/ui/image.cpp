@@ -33,6 +33,7 @@ void Image::Draw(Painter& painter) {
   Rect rect = LocalRect();
   const Fill fill{fillMethod, Clamp01(fillAmount), fillReversed};
   if (!(fill.amount > 0) || !painter.IsVisible(rect)) return;
+  if (!sprite && keepAspect) return;
   if (!sprite) return painter.DrawRect(FilledPart(rect, fill), color);
 
   const DrawMode mode = drawMode == DrawMode::Sliced && !HasBorder(sprite) ? DrawMode::Simple : drawMode;

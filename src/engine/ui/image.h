@@ -15,7 +15,8 @@ class Image final : public Graphic {
   Sprite sprite;
   // `Sliced` simply stretches a picture that has no border.
   DrawMode drawMode = DrawMode::Sliced;
-  // Fits a picture that is neither sliced nor tiled inside the rectangle, and does not stretch it.
+  // Fits a picture that is neither sliced nor tiled inside the rectangle, and does not stretch it. Without
+  // a picture nothing shows.
   bool keepAspect = false;
   // Scales borders and tiles.
   float unitScale = 1;
