@@ -26,6 +26,8 @@ void Collect(const SceneObject& object, const Affine& matrix, const Drawable* gr
     } else if (mayClaim) {
       entries.resize(first);
       entries.push_back({drawable, matrix, entries.size()});
+      for (Drawable* other : drawable->Disclaimed())
+        entries.push_back({other, DrawMatrixOf(other->Object()), entries.size()});
       return;
     } else if (drawable == group) {
       // Of several claims on one object, each lies inside the one before it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -21,6 +23,8 @@ class Drawable : public Component {
   // When true, the other drawables on this object and all below it are left for this one to draw. While it is
   // disabled it claims nothing.
   virtual bool ClaimsSubtree() const { return false; }
+  // Those in a claimed subtree that it does not draw: they are sorted as its neighbours.
+  virtual std::vector<Drawable*> Disclaimed() const { return {}; }
 };
 
 // Sorts the drawables on and below its object among themselves, and as one among the rest.

@@ -72,6 +72,15 @@ std::vector<Canvas*> Canvas::Sorted() {
   return canvases;
 }
 
+std::vector<Drawable*> Canvas::Disclaimed() const {
+  std::vector<Drawable*> inner;
+  for (Canvas* canvas : *enabledCanvases) {
+    if (canvas != this && canvas->overrideSorting && canvas->Object().IsUnder(Object()))
+      inner.push_back(canvas);
+  }
+  return inner;
+}
+
 void Canvas::Draw(Painter& painter) {
   std::vector<detail::CanvasItem> items;
   // The camera may have moved after this canvas last followed it.

@@ -40,6 +40,7 @@ class Canvas final : public Drawable {
 
   void Draw(Painter& painter) override;
   bool ClaimsSubtree() const override { return true; }
+  std::vector<Drawable*> Disclaimed() const override;
 
  private:
   void Awake() override { FitToView(); }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/ui/layout_group.h"
-#include "framework/utils/effect_button_ctrl.h"
+#include "framework/gui/effect_button_ctrl.h"
 
 namespace pinfall {
 namespace {
