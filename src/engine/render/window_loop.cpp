@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/engine.h"
 #include "engine/render/backend/window_state.h"
+#include "engine/render/display.h"
 
 namespace pinfall {
 namespace {
@@ -51,6 +52,18 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return engine.SetFocused(false);
   }
+}
+
+void SyncDisplay(SDL_Window* window, SDL_Renderer* renderer) {
+  Display& display = Display::Current();
+  if (const auto wanted = std::exchange(display.wantedFullScreen, std::nullopt)) {
+    const SDL_DisplayMode mode{.w = wanted->width, .h = wanted->height};
+    SDL_SetWindowDisplayMode(window, &mode);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+  }
+  if (const auto wanted = std::exchange(display.wantedVerticalSync, std::nullopt))
+    SDL_RenderSetVSync(renderer, *wanted);
+  SDL_GetRendererOutputSize(renderer, &display.size.width, &display.size.height);
 }
 
 }  // namespace
@@ -109,6 +122,7 @@ void Window::Run(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) state->HandleEvent(event, engine);
     if (engine.IsPaused() || Application::IsQuitRequested()) continue;
 
+    SyncDisplay(state->window.get(), state->renderer.get());
     step();
     // A late frame is not made up for by hurrying the next ones.
     due = std::max(due + FrameLength(), Clock::Now());
