@@ -49,7 +49,10 @@ SceneObject* GUIHandlerBase::InitExc() {
     gui = root.GetInChildren<GUIBase>();
     if (gui) ConnectView();
     guiCanvas = root.GetInChildren<Canvas>();
-    if (guiCanvas) guiCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+    if (guiCanvas) {
+      guiCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+      guiCanvas->camera = guiCamera;
+    }
     return &root;
   } catch (const std::exception& error) {
     Log::Error("Error:{}", error.what());

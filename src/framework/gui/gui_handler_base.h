@@ -11,6 +11,7 @@
 
 namespace pinfall {
 
+class Camera;
 class Canvas;
 
 enum class GUIStatus { Invalid, Ready, Showing, Showed, Hiding, Hidden };
@@ -27,6 +28,7 @@ class GUIHandlerBase : public Component {
   bool processBackKey = true;
   // A screen without a name never hears the back key.
   std::string guiName;
+  Handle<Camera> guiCamera;
 
   GUIAnimationType guiAnimType = GUIAnimationType::None;
   // Scripted transitions move the canvas's direct children.
