@@ -53,8 +53,11 @@ class UserDataServiceBase : public SingletonMono<Service> {
   virtual void LoadUserData() {
     try {
       userData = StorageDataBase::LoadData<Record>(USER_DATA_PREF);
+      // A field of the wrong type costs only that field, but the text is still worth keeping.
+      if (userData) FromJson<Record>(Json::Parse(Preferences::GetString(USER_DATA_PREF)), Mismatch::Throw);
     } catch (const JsonError& error) {
       StorageDataBase::SetAside(USER_DATA_PREF, error.what());
+      if (userData) StorageDataBase::SaveData(*userData, USER_DATA_PREF);
     }
     if (!userData) CreateNewUserData();
   }

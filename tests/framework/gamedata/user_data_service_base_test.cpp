@@ -76,7 +76,7 @@ TEST_F(RecordStoreTest, TicksSaveADirtyRecordAndAPauseSavesAny) {
 }
 
 TEST_F(RecordStoreTest, EachDamagedRecordIsKeptAndANewOneStarts) {
-  const std::string damaged[] = {R"({"tickets":9)", R"({"tickets":"many"})"};
+  const std::string damaged[] = {R"({"tickets":9)", "[9]"};
   for (const std::string& text : damaged) {
     Preferences::SetString("USER_DATA_PREF", text);
     Store& store = Open();
@@ -87,6 +87,14 @@ TEST_F(RecordStoreTest, EachDamagedRecordIsKeptAndANewOneStarts) {
   }
   EXPECT_EQ(Preferences::GetString("USER_DATA_PREF_DAMAGED"), damaged[0]);
   EXPECT_EQ(Preferences::GetString("USER_DATA_PREF_DAMAGED2"), damaged[1]);
+}
+
+TEST_F(RecordStoreTest, ARecordWithOneBadFieldIsKeptAndTheRestIsSaved) {
+  const std::string text = R"({"EnableMusic":"loud","tickets":9})";
+  Preferences::SetString("USER_DATA_PREF", text);
+  EXPECT_FALSE(Open().IsNewUser());
+  EXPECT_EQ(TicketsOnDisk(), 9);
+  EXPECT_EQ(Preferences::GetString("USER_DATA_PREF_DAMAGED"), text);
 }
 
 }  // namespace
