@@ -1,3 +1,5 @@
+#include <array>
+#include <span>
 #include <tuple>
 
 #include <box2d/b2_distance.h>

@@ -6,19 +6,14 @@
 namespace pinfall::geometry {
 namespace {
 
-// A point this close to the line between its neighbours is no corner.
-constexpr float kStraightness = 1e-5f;
 constexpr float kLongSideInTolerances = 40;
+constexpr float kStraightnessInTolerances = 0.1f;
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
   const float squaredLength = Dot(along, along);
   const float share = squaredLength > 0 ? Clamp01(Dot(point - from, along) / squaredLength) : 0;
   return Distance(point, from + along * share);
-}
-
-bool IsCorner(Vec2 before, Vec2 point, Vec2 after) {
-  return DistanceToSegment(point, before, after) > kStraightness;
 }
 
 // Appends all but the last point of an open line, thinned out by Douglas and Peucker's method.
@@ -90,12 +85,12 @@ bool AreTangled(const std::vector<Contour>& contours) {
   return false;
 }
 
-Contour CornersOnly(const Contour& contour) {
+Contour CornersOnly(const Contour& contour, float slack) {
   Contour corners;
   for (std::size_t i = 0; i < contour.size(); ++i) {
     const Vec2 before = corners.empty() ? contour.back() : corners.back();
     const Vec2 after = i + 1 == contour.size() && !corners.empty() ? corners.front() : After(contour, i);
-    if (IsCorner(before, contour[i], after)) corners.push_back(contour[i]);
+    if (DistanceToSegment(contour[i], before, after) > slack) corners.push_back(contour[i]);
   }
   return corners;
 }
@@ -122,7 +117,8 @@ Contour Simplified(const Contour& contour, float tolerance) {
     AppendThinned(std::span(line).subspan(from, stop - from + 1), tolerance, result);
     from = stop;
   }
-  return result;
+  // Where a side runs out into a curve, sampling leaves corners that are hardly any.
+  return CornersOnly(result, tolerance * kStraightnessInTolerances);
 }
 
 }  // namespace pinfall::geometry

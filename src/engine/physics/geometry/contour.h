@@ -32,9 +32,9 @@ bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d);
 // Whether any of the contours meets itself or another.
 bool AreTangled(const std::vector<Contour>& contours);
 
-// Without repeated points and points in the middle of a straight side.
-Contour CornersOnly(const Contour& contour);
-// Fewer corners, at most `tolerance` off the original. Long straight sides stay exactly where they are.
+// Without repeated points and points in the middle of a side that is straight to within `slack`.
+Contour CornersOnly(const Contour& contour, float slack = 1e-5f);
+// Fewer corners, at most `tolerance` off the original. Long straight sides stay where they are.
 Contour Simplified(const Contour& contour, float tolerance);
 
 }  // namespace geometry
