@@ -5,39 +5,45 @@
 #include <fmt/core.h>
 
 namespace pinfall {
+namespace {
+
+std::string Countdown(int secondsLeft) { return fmt::format("Ends in {} s", secondsLeft); }
+
+}  // namespace
 
 TestAd& TestAd::Show(const Tracked& owner, TestAdContent content) {
-  const auto watched = std::make_shared<bool>(false);
-  const auto close = [watched, onClosed = std::move(content.onClosed)] {
-    if (onClosed) onClosed(*watched);
+  // The buttons are described before there is an ad for them to act on.
+  const auto ad = std::make_shared<Handle<TestAd>>();
+  const auto visit = [ad, onClicked = std::move(content.onClicked)] {
+    (*ad)->Dialog().SetNote("The click was counted.\nA test ad leads nowhere.");
+    if (onClicked) onClicked();
+  };
+  const auto close = [ad, onClosed = std::move(content.onClosed)] {
+    if (onClosed) onClosed((*ad)->isWatched);
   };
   LocalDialog& dialog = LocalDialog::Open(
-      owner, {.title = "Test ad",
-              .text = Countdown(kSeconds),
-              .note = content.format + (content.isRewarded ? ": closed early, it gives no reward" : ""),
-              .buttons = {{.name = "Visit",
-                           .label = "Visit",
-                           .onClick = std::move(content.onClicked),
-                           .closesDialog = false},
-                          {.name = "Close", .label = "Skip", .onClick = close}},
-              .picture = "ui/app_icon"});
-  TestAd& ad = dialog.Object().Add<TestAd>();
-  ad.StartRoutine(ad.ICountDown(content.isRewarded, watched));
-  return ad;
+      owner,
+      {.title = "Test ad",
+       .text = Countdown(kSeconds),
+       .note = fmt::format("{}.\n{}", content.format,
+                           content.isRewarded ? "Skipped, it gives no reward." : "Skip it if you like."),
+       .buttons = {{.name = "Visit", .label = "Visit", .onClick = visit, .closesDialog = false},
+                   {.name = "Close", .label = "Skip", .onClick = close}},
+       .picture = "ui/app_icon"});
+  *ad = dialog.Object().Add<TestAd>();
+  (*ad)->StartRoutine((*ad)->ICountDown(content.isRewarded));
+  return **ad;
 }
 
-std::string TestAd::Countdown(int secondsLeft) { return fmt::format("Ends in {} s", secondsLeft); }
-
-Routine TestAd::ICountDown(bool isRewarded, std::shared_ptr<bool> watched) {
-  LocalDialog& dialog = Object().Require<LocalDialog>();
+Routine TestAd::ICountDown(bool isRewarded) {
   for (int left = kSeconds; left > 0; --left) {
-    dialog.SetText(Countdown(left));
+    Dialog().SetText(Countdown(left));
     co_await RealSeconds(1);
   }
-  *watched = true;
-  dialog.SetText(isRewarded ? "Reward earned" : "Thanks for watching");
-  if (isRewarded) dialog.SetNote("Close the ad to collect it");
-  dialog.Promote("Close", "Close");
+  isWatched = true;
+  Dialog().SetText(isRewarded ? "Reward earned" : "Thanks for watching");
+  Dialog().SetNote(isRewarded ? "Close the ad to collect it." : "Close the ad to play on.");
+  Dialog().Promote("Close", "Close");
 }
 
 }  // namespace pinfall

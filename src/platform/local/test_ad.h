@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/local/local_dialog.h"
@@ -29,8 +28,10 @@ class TestAd : public Component {
   static TestAd& Show(const Tracked& owner, TestAdContent content);
 
  private:
-  static std::string Countdown(int secondsLeft);
-  Routine ICountDown(bool isRewarded, std::shared_ptr<bool> watched);
+  LocalDialog& Dialog() const { return Object().Require<LocalDialog>(); }
+  Routine ICountDown(bool isRewarded);
+
+  bool isWatched = false;
 };
 
 }  // namespace pinfall
