@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/core/input.h"
 #include "engine/render/backend/window_state.h"
@@ -19,6 +20,7 @@ using detail::Owned;
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kSmallestSide = 160;
 constexpr float kIconDensity = 0.5f;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 // The system's OpenGL leaks and races in ways that a sanitizer would blame on the game.
 constexpr bool kAvoidOpenGl = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
@@ -90,6 +92,9 @@ Window::State::State(const WindowOptions& options)
       window(OpenWindow(options)),
       renderer(CreateRenderer(*window, offscreen)),
       device(*renderer) {
+  // Otherwise every thread that has rasterised a large picture keeps that memory for good.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
   if (offscreen) return;
   Bitmap icon = detail::Picture::Of(Sprite("ui/app_icon"))->Rasterise(kIconDensity);
   SDL_SetWindowIcon(window.get(), AsSurface(icon).get());

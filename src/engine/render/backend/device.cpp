@@ -13,10 +13,19 @@ SDL_Rect ToPixels(Rect rect) {
 
 }  // namespace
 
+std::optional<Rect> AsUprightRect(std::span<const Vertex> polygon) {
+  if (polygon.size() != 4) return std::nullopt;
+  const Rect rect{polygon[0].position, polygon[2].position};
+  const bool isUpright = rect.min.x < rect.max.x && rect.min.y < rect.max.y &&
+                         polygon[1].position == Vec2{rect.max.x, rect.min.y} &&
+                         polygon[3].position == Vec2{rect.min.x, rect.max.y};
+  return isUpright ? std::optional(rect) : std::nullopt;
+}
+
 Device::Device(SDL_Renderer& renderer) : textures(renderer), renderer(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  filters = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Device::BeginFrame(Rect frameViewport, Color frameBackground, bool perfect) {
@@ -28,7 +37,7 @@ void Device::BeginFrame(Rect frameViewport, Color frameBackground, bool perfect)
   indices.clear();
   batches.clear();
   textures.BeginFrame(viewport.Size().x * viewport.Size().y);
-  pictures.BeginFrame({viewport.Size().y / kCanvasSize.y, filters ? kOversampling : 1}, !perfect);
+  pictures.BeginFrame({viewport.Size().y / kCanvasSize.y, isSoftware ? 1 : kOversampling}, !perfect);
 }
 
 void Device::Add(std::span<const Vertex> polygon, const Patch* patch, Color color, Rect clip) {
@@ -51,10 +60,15 @@ void Device::Add(std::span<const Vertex> polygon, const Patch* patch, Color colo
       texel = {Clamp01((patch->area.x + uv.x * patch->area.w) / texture->width),
                Clamp01((patch->area.y + uv.y * patch->area.h) / texture->height)};
     }
-    vertices.push_back({{position.x, position.y}, tint, texel});
+    const Vec2 at = isSoftware ? Vec2{std::round(position.x), std::round(position.y)} : position;
+    vertices.push_back({{at.x, at.y}, tint, texel});
   }
+  // The software renderer draws two triangles that look like a rectangle as an upright one, whichever way its
+  // picture lies. An empty triangle between them stops that.
+  const bool separates = isSoftware && !AsUprightRect(polygon);
   for (int corner = first + 2; corner < first + std::ssize(polygon); ++corner) {
     indices.insert(indices.end(), {first, corner - 1, corner});
+    if (separates) indices.insert(indices.end(), 3, corner);
   }
 }
 

@@ -14,6 +14,9 @@ struct Vertex {
   Vec2 uv;
 };
 
+// Nothing unless the polygon is a rectangle that is neither turned nor mirrored.
+std::optional<Rect> AsUprightRect(std::span<const Vertex> polygon);
+
 // Collects a frame's polygons into as few batches as their order allows, and hands them to the renderer.
 class Device {
  public:
@@ -48,8 +51,9 @@ class Device {
   void DrawMargins();
 
   SDL_Renderer& renderer;
-  // The software renderer takes the nearest texel, so finer bitmaps would only look rougher.
-  bool filters = true;
+  // The software renderer takes the nearest texel, so finer bitmaps would only look rougher, and it leaves
+  // seams between rectangles unless they lie on whole pixels.
+  bool isSoftware = false;
   Rect viewport;
   Color background;
   std::vector<SDL_Vertex> vertices;

@@ -10,14 +10,6 @@ constexpr float kOuterShade = 0.36f;
 constexpr float kFollowRate = 0.25f;
 constexpr float kSlack = 0.5f;
 
-std::optional<Rect> AsUprightRect(std::span<const Vertex> polygon) {
-  if (polygon.size() != 4) return std::nullopt;
-  const Vec2 a = polygon[0].position;
-  const Vec2 c = polygon[2].position;
-  if (polygon[1].position != Vec2{c.x, a.y}) return std::nullopt;
-  return Rect{{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}};
-}
-
 bool Covers(Rect outer, Rect inner) {
   const Vec2 slack{kSlack, kSlack};
   return outer.Contains(inner.min + slack) && outer.Contains(inner.max - slack);

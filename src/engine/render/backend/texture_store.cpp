@@ -15,7 +15,7 @@ constexpr int kShelfStep = 8;
 
 // What may be kept, in canvases' worth of texels.
 constexpr float kPageAllowance = 6;
-constexpr float kSingleAllowance = 8;
+constexpr float kSingleAllowance = 6;
 constexpr std::size_t kFewestPages = 4;
 constexpr std::uint64_t kLongestIdleFrames = 60 * 60;
 
