@@ -1,8 +1,12 @@
 #include "drive/game_state.h"
 
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
+#include "framework/gui/gui_base.h"
 
 namespace pinfall {
 namespace {
@@ -18,7 +22,16 @@ std::vector<ControlState> Controls() {
 
 }  // namespace
 
-std::vector<std::string> OpenScreens() { return {}; }
+std::vector<std::string> OpenScreens() {
+  std::multimap<int, std::string> byOrder;
+  for (const GUIBase* view : Scenes::FindAll<GUIBase>()) {
+    const Canvas* canvas = view->Object().GetInChildren<Canvas>();
+    byOrder.emplace(canvas ? canvas->sortingOrder : 0, ShortTypeName(typeid(*view)));
+  }
+  std::vector<std::string> names;
+  for (const auto& [order, name] : byOrder) names.push_back(name);
+  return names;
+}
 
 std::optional<ControlState> FindControl(std::string_view name) {
   std::optional<ControlState> topmost;

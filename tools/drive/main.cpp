@@ -48,6 +48,7 @@ void Serve(const DriverOptions& options) {
 }  // namespace pinfall
 
 int main(int argc, char** argv) {
-  pinfall::DriverOptions options;
-  return pinfall::RunProgram({argv, argv + argc}, options, DriverFlags(options), [&] { Serve(options); });
+  using namespace pinfall;
+  DriverOptions options;
+  return RunProgram({argv, argv + argc}, options, DriverFlags(options), [&] { Serve(options); });
 }
