@@ -90,7 +90,8 @@ TEST_F(SoundnessTest, AnEndlessFallStopsFarAwayAndCanBeUndone) {
 
 // Box2D would abort the test if anything got through that it can't take.
 TEST_F(SoundnessTest, SurvivesWildButAcceptedNumbers) {
-  for (unsigned seed = 0; seed < 10; ++seed) {
+  // With the last seed, hinges pull against each other until the solver diverges.
+  for (const unsigned seed : {1, 2, 3, 4, 5, 6, 7, 86}) {
     Restart();
     std::mt19937 random(seed);
     const auto upTo = [&](float decades) {

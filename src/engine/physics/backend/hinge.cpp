@@ -8,6 +8,8 @@
 namespace pinfall::detail {
 namespace {
 
+constexpr float kMaxImpulse = 1e10f;
+
 bool Matches(b2RevoluteJoint& joint, const b2RevoluteJointDef& definition) {
   return joint.GetBodyA() == definition.bodyA && joint.GetBodyB() == definition.bodyB &&
          joint.GetLocalAnchorA() == definition.localAnchorA &&
@@ -64,6 +66,14 @@ void Hinge::Sync() {
   native = static_cast<b2RevoluteJoint*>(World::Get().box2d.CreateJoint(&*definition));
   Rouse(*definition->bodyA);
   Rouse(*definition->bodyB);
+}
+
+// Box2D starts each step from the last one's impulse. Among hinges that can't all hold, that grows until it
+// is no longer a number; a new joint starts from zero.
+void Hinge::RelieveOverload() {
+  if (!native || limits::IsWithin(FromBox2D(native->GetReactionForce(1)), kMaxImpulse)) return;
+  Withdraw();
+  MarkStale();
 }
 
 void Hinge::Withdraw() {

@@ -24,6 +24,7 @@ class Hinge final : public Mirror {
 
   // Sets the connected anchor from where the objects are now, if it is automatic.
   void AlignAnchors();
+  void RelieveOverload();
   void Withdraw() override;
 
  private:

@@ -39,9 +39,11 @@ void World::Sync() {
 
 void World::Step() {
   Sync();
-  if (std::exchange(bodiesChanged, false)) {
-    for (Hinge* hinge : hinges) hinge->MarkStale();
+  for (Hinge* hinge : hinges) {
+    hinge->RelieveOverload();
+    if (bodiesChanged) hinge->MarkStale();
   }
+  bodiesChanged = false;
   Mirror::SyncAll(staleHinges);
   if (std::exchange(layersChanged, false)) ForEachBody([](Body& body) { body.ReviewContacts(); });
   ForEachBody([](Body& body) { body.BeforeStep(); });
