@@ -19,6 +19,12 @@ struct AppSettings {
   std::string levelTableUrl;
   std::string roomTableUrl;
   std::string weeklyTableUrl;
+  // Take the place of those three while the developer switch for debug addresses is on.
+  std::string levelTableDebugUrl;
+  std::string roomTableDebugUrl;
+  std::string weeklyTableDebugUrl;
+  // The store's web site, for the game's listing page.
+  std::string storeWebUrl;
   // Downloads from this host are told apart by the end of their address, not by their file name.
   std::string documentsHost;
 
@@ -26,9 +32,17 @@ struct AppSettings {
   std::string fileKey;
   std::string developerCode;
   std::string mediationAppKey;
+  // The attribution service's token for the purchase event.
+  std::string purchaseEventToken;
+  std::string appOpenAdUnitAndroid;
+  std::string appOpenAdUnitIos;
+  std::string interstitialAdUnitAndroid;
+  std::string interstitialAdUnitIos;
 
   PINFALL_FIELDS(applicationId, eventLogUrl, abTestingUrl, remoteConfigUrl, levelTableUrl, roomTableUrl,
-                 weeklyTableUrl, documentsHost, levelKey, fileKey, developerCode, mediationAppKey)
+                 weeklyTableUrl, levelTableDebugUrl, roomTableDebugUrl, weeklyTableDebugUrl, storeWebUrl,
+                 documentsHost, levelKey, fileKey, developerCode, mediationAppKey, purchaseEventToken,
+                 appOpenAdUnitAndroid, appOpenAdUnitIos, interstitialAdUnitAndroid, interstitialAdUnitIos)
 
   // The defaults, overridden by the members that the file names when a path is given. Throws, with one line
   // fit for the user, when the file can't be read or holds a value of the wrong type.

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "framework/services/analytic_service.h"
+#include "framework/services/tracking_names.h"
 
 namespace pinfall {
 namespace {
@@ -15,7 +16,7 @@ EventData Marker(const std::string& name) { return {{name, name}}; }
 }  // namespace
 
 void AnalyticService::BuyPack_(const std::string& packID) {
-  LogEvent("buy_pack_" + packID.substr(packID.rfind('.') + 1));
+  LogEvent(TrackingName::buy_pack_ + packID.substr(packID.rfind('.') + 1));
 }
 
 void AnalyticService::LogNormalAnalyticMultipleKeyValue(const std::string& name,
@@ -32,32 +33,34 @@ void AnalyticService::LogNormalAnalyticMultipleKeyValue(const std::string& name,
   LogEvent(name, eventData);
 }
 
-void AnalyticService::OnVideoAds_Ready() { LogEvent("videoads_show_ready"); }
-void AnalyticService::OnVideoAds_NotReady() { LogEvent("videoads_show_not_ready"); }
-void AnalyticService::OnVideoAds_Failed() { LogEvent("videoads_show_failed"); }
-void AnalyticService::OnVideoAds_Show() { LogEvent("videoads_show", {{"reward_source", currentPlacement}}); }
+void AnalyticService::OnVideoAds_Ready() { LogEvent(TrackingName::videoads_show_ready); }
+void AnalyticService::OnVideoAds_NotReady() { LogEvent(TrackingName::videoads_show_not_ready); }
+void AnalyticService::OnVideoAds_Failed() { LogEvent(TrackingName::videoads_show_failed); }
+void AnalyticService::OnVideoAds_Show() {
+  LogEvent(TrackingName::videoads_show, {{TrackingParam::reward_source, currentPlacement}});
+}
 
 void AnalyticService::OnVideoAds_Finish() {
-  LogEvent("videoads_finish", {{"reward_source", currentPlacement}});
+  LogEvent(TrackingName::videoads_finish, {{TrackingParam::reward_source, currentPlacement}});
 }
 
 void AnalyticService::OnVideoAds_Click() {
-  LogEvent("videoads_click", {{"reward_source", currentPlacement}});
+  LogEvent(TrackingName::videoads_click, {{TrackingParam::reward_source, currentPlacement}});
   LogEvent("event_video_reward_clicked", Marker("clicked_video"));
 }
 
-void AnalyticService::OnFullAds_Ready() { LogEvent("fullads_show_ready"); }
-void AnalyticService::OnFullAds_NotReady() { LogEvent("fullads_show_notready"); }
-void AnalyticService::OnFullAds_Failed() { LogEvent("fullads_show_failed"); }
-void AnalyticService::OnFullAds_Finish() { LogEvent("fullads_finish"); }
+void AnalyticService::OnFullAds_Ready() { LogEvent(TrackingName::fullads_show_ready); }
+void AnalyticService::OnFullAds_NotReady() { LogEvent(TrackingName::fullads_show_notready); }
+void AnalyticService::OnFullAds_Failed() { LogEvent(TrackingName::fullads_show_failed); }
+void AnalyticService::OnFullAds_Finish() { LogEvent(TrackingName::fullads_finish); }
 
 void AnalyticService::OnFullAds_Show() {
-  LogEvent("fullads_show");
+  LogEvent(TrackingName::fullads_show);
   LogEvent("event_interstitial_ad_impression", Marker("event_interstitial_ad_impression"));
 }
 
 void AnalyticService::OnFullAds_Click() {
-  LogEvent("fullads_click");
+  LogEvent(TrackingName::fullads_click);
   LogEvent("event_interstitial_ad_clicked", Marker("interstitial_ad_clicked"));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "game/data/counting.h"
 #include "game/data/entries.h"
+#include "game/data/file_time.h"
 #include "game/data/user_data_service.h"
 
 namespace pinfall {
@@ -9,15 +10,9 @@ namespace {
 
 using namespace std::chrono;
 
-using FileTicks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
-constexpr UtcTime kFileTimeEpoch = sys_days(year(1601) / January / 1);
-
-std::int64_t ToFileTime(UtcTime time) { return FileTicks(time - kFileTimeEpoch).count(); }
-
-// In milliseconds, where no stored start or length can overflow.
+// In milliseconds, where no stored length can overflow.
 UtcTime EndOf(const VipSubscriptionData& vip) {
-  return kFileTimeEpoch + duration_cast<milliseconds>(FileTicks(vip.FiletimeUtcTimeBuyVip)) +
-         milliseconds(days(1)) * vip.VipDays;
+  return FromFileTime(vip.FiletimeUtcTimeBuyVip) + milliseconds(days(1)) * vip.VipDays;
 }
 
 }  // namespace
