@@ -1,0 +1,85 @@
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "puzzle/board/bar.h"
+
+namespace pinfall {
+namespace {
+
+constexpr float kFriction = 0.25f;
+constexpr float kBounce = 0.2f;
+
+void TintRim(SceneObject& hole, Color color) {
+  if (hole.ChildCount() == 0) return;
+  if (auto* rim = hole.Child(0).Get<SpriteRenderer>()) rim->color = color;
+}
+
+template <class Kind>
+Kind& WithSurface(Kind& collider) {
+  collider.SetFriction(kFriction);
+  collider.SetBounce(kBounce);
+  return collider;
+}
+
+}  // namespace
+
+BarLayer Bar::LayerToBarLayer(std::string_view layer) {
+  return ParseEnum<BarLayer>(layer).value_or(BarLayer::Bar1);
+}
+
+void Bar::SetLayer(BarLayer layer) {
+  barLayer = layer;
+  Object().SetLayer(BoardLayer::Of(layer));
+  view->Object().SetLayer(BoardLayer::Of(layer));
+  Object().Require<SortingGroup>().sortingOrder = static_cast<int>(layer);
+}
+
+void Bar::RereadLayer() {
+  SetLayer(LayerToBarLayer(Physics::LayerName(view->Object().Layer())));
+  RefreshColor();
+}
+
+void Bar::FitCollider(ColliderType type) {
+  if (polygonCollider) DestroyNow(*polygonCollider);
+  if (cicleCollider) DestroyNow(*cicleCollider);
+  if (type == ColliderType::Circle) {
+    const Vec2 size = view->LocalBounds().Size();
+    cicleCollider = WithSurface(view->Object().Add<CircleCollider>(std::max(size.x, size.y) / 2));
+  } else if (type == ColliderType::Polygon) {
+    polygonCollider = WithSurface(view->Object().Add<PolygonCollider>());
+    polygonCollider->FitTo(view->sprite, view->drawMode, view->size);
+  } else {
+    Log::Error("Collider not supported type: {}", static_cast<int>(type));
+  }
+}
+
+void Bar::SetTrigger(bool isTrigger) {
+  if (polygonCollider) polygonCollider->SetTrigger(isTrigger);
+  if (cicleCollider) cicleCollider->SetTrigger(isTrigger);
+}
+
+void Bar::AddHole(SceneObject& mask) {
+  mask.SetParent(&Object());
+  TintRim(mask, GetColor());
+  holes.emplace_back(mask);
+  view->cutOuts.push_back({mask, kCutOutRadius});
+}
+
+SceneObject* Bar::HoleNear(Vec2 point, float distance) const {
+  for (SceneObject& hole : Alive(holes)) {
+    if (Distance(hole.Position(), point) < distance) return &hole;
+  }
+  return nullptr;
+}
+
+void Bar::RefreshColor() {
+  if (useCustomColor) return;
+  const BarLayer layer = LayerToBarLayer(Physics::LayerName(view->Object().Layer()));
+  if (const BarDefine* define = barConfigAsset->GetBarDefine(layer)) SetColor(define->color);
+}
+
+void Bar::SetColor(Color color) {
+  if (view) view->color = color;
+  for (SceneObject& hole : Alive(holes)) TintRim(hole, color);
+}
+
+}  // namespace pinfall

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/contact_handler.h"
+#include "engine/tween/animator.h"
+#include "puzzle/mechanics/collectable_item.h"
+
+namespace pinfall {
+
+// Lies under bars until the last of them has moved away, then opens a drill-locked bolt.
+class Drill : public CollectableItem, public ContactHandler {
+ public:
+  static constexpr char kDrillingFlag[] = "PlayDrill";
+  static constexpr std::size_t MaxColliders = 20;
+
+  // The tip, which is set on the bolt.
+  Handle<SceneObject> animPos;
+  Handle<Animator> animator;
+  // A bar this close still covers it. Its trigger must reach farther, or a bar could leave unseen.
+  float colliderSize = 0.3f;
+
+  // Finds its own target. With no bolt to open, it is spent and stays where it is.
+  void Collect(SceneObject* target, Action callback) override;
+  void PlayAnimationUnlock(const SceneObject* target, Action callback);
+  bool IsCollidingWithBar() const;
+
+ private:
+  void OnTriggerExit(Collider& other) override;
+};
+
+}  // namespace pinfall
