@@ -87,6 +87,11 @@ void ThreadPool::Settle(std::chrono::milliseconds patience) {
   }
 }
 
+bool ThreadPool::IsStopping() {
+  const std::scoped_lock lock(pool->mutex);
+  return pool->stopping;
+}
+
 void ThreadPool::RunPosted() {
   std::vector<std::function<void()>> callbacks;
   {

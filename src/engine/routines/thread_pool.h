@@ -20,6 +20,9 @@ class ThreadPool {
   // Waits for the jobs, for each at most that long after it began. Lets a stepped run repeat exactly.
   static void Settle(std::chrono::milliseconds patience);
 
+  // True once the run is ending. A job that waits for a frame must give up then: none will come.
+  static bool IsStopping();
+
   // For the frame loop.
   static void RunPosted();
   // Drops the jobs that have not begun and joins the threads.
