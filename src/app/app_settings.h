@@ -14,6 +14,12 @@ struct AppSettings {
 
   std::string eventLogUrl;
   std::string abTestingUrl;
+  // Home pages that show whether the internet can be reached: in most places, and where those are blocked.
+  std::string probeUrl;
+  std::string persianProbeUrl;
+  std::string chineseProbeUrl;
+  // Whether the local consent service takes the player for one who has to be asked.
+  bool consentRequired = false;
 
   std::string remoteConfigUrl;
   std::string levelTableUrl;
@@ -39,10 +45,11 @@ struct AppSettings {
   std::string interstitialAdUnitAndroid;
   std::string interstitialAdUnitIos;
 
-  PINFALL_FIELDS(applicationId, eventLogUrl, abTestingUrl, remoteConfigUrl, levelTableUrl, roomTableUrl,
-                 weeklyTableUrl, levelTableDebugUrl, roomTableDebugUrl, weeklyTableDebugUrl, storeWebUrl,
-                 documentsHost, levelKey, fileKey, developerCode, mediationAppKey, purchaseEventToken,
-                 appOpenAdUnitAndroid, appOpenAdUnitIos, interstitialAdUnitAndroid, interstitialAdUnitIos)
+  PINFALL_FIELDS(applicationId, eventLogUrl, abTestingUrl, probeUrl, persianProbeUrl, chineseProbeUrl,
+                 consentRequired, remoteConfigUrl, levelTableUrl, roomTableUrl, weeklyTableUrl,
+                 levelTableDebugUrl, roomTableDebugUrl, weeklyTableDebugUrl, storeWebUrl, documentsHost,
+                 levelKey, fileKey, developerCode, mediationAppKey, purchaseEventToken, appOpenAdUnitAndroid,
+                 appOpenAdUnitIos, interstitialAdUnitAndroid, interstitialAdUnitIos)
 
   // The defaults, overridden by the members that the file names when a path is given. Throws, with one line
   // fit for the user, when the file can't be read or holds a value of the wrong type.
