@@ -1,12 +1,17 @@
+#include "app/startup_scenes.h"
 #include "app/wiring.h"
 #include "engine/scene/scenes.h"
+#include "game/services/game_service.h"
 
 namespace pinfall {
 
 bool IsToolScene(std::string_view name) { return name == "bench" || name == "editor" || name == "tweaks"; }
 
-void RegisterScenes(const AppSettings& /*settings*/) {
-  Scenes::Register(std::string(kFirstScene), [](Scene&) {});
+void RegisterScenes(const AppSettings& settings) {
+  Scenes::Register(std::string(kFirstScene), [settings](Scene& scene) { BuildBootScene(scene, settings); });
+  Scenes::Register(std::string(kSplashScene), BuildSplashScene);
+  Scenes::Register(std::string(kHomeScene), [](Scene&) {});
+  Scenes::Register(std::string(kGameScene), [](Scene&) {});
 }
 
 }  // namespace pinfall
