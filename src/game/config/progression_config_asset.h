@@ -31,6 +31,8 @@ class ProgressionConfigAsset {
   const ProgressionConfig* GetProgressionAt(int level) const;
   // Whether a milestone ends on that level.
   bool HasReward(int level) const;
+  // A place for designers to import milestones from; the packaged file needs no import.
+  void ReadProgression() {}
 };
 
 }  // namespace pinfall
