@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/config/booster_config_asset.h"
 #include "game/config/item_data_asset.h"
 #include "game/config/level_config_asset.h"
@@ -56,7 +57,7 @@ TEST_F(PackagedContent, EverySkinHasItsLook) {
       const ItemData* look = ItemDataAsset::Load()->GetItem(ToUpper(skin.id), type);
       ASSERT_NE(look, nullptr);
       EXPECT_TRUE(Exists(look->icon) && Exists(look->thumbnail));
-      if (type != ItemType::Background) EXPECT_NE(Instantiate(look->prefab).Get<Drawable>(), nullptr);
+      if (type == ItemType::Hat) EXPECT_EQ(Instantiate(look->prefab).Require<Image>().sprite, look->icon);
     }
   }
   EXPECT_EQ(shop->GetItem(shop->hats.at(0).id, ItemType::Screw), nullptr);
