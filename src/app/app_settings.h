@@ -29,6 +29,8 @@ struct AppSettings {
   std::string levelTableDebugUrl;
   std::string roomTableDebugUrl;
   std::string weeklyTableDebugUrl;
+  // The designers' level table, which the developer screen fetches.
+  std::string levelSheetUrl;
   // The store's web site, for the game's listing page.
   std::string storeWebUrl;
   // Downloads from this host are told apart by the end of their address, not by their file name.
@@ -47,9 +49,9 @@ struct AppSettings {
 
   PINFALL_FIELDS(applicationId, eventLogUrl, abTestingUrl, probeUrl, persianProbeUrl, chineseProbeUrl,
                  consentRequired, remoteConfigUrl, levelTableUrl, roomTableUrl, weeklyTableUrl,
-                 levelTableDebugUrl, roomTableDebugUrl, weeklyTableDebugUrl, storeWebUrl, documentsHost,
-                 levelKey, fileKey, developerCode, mediationAppKey, purchaseEventToken, appOpenAdUnitAndroid,
-                 appOpenAdUnitIos, interstitialAdUnitAndroid, interstitialAdUnitIos)
+                 levelTableDebugUrl, roomTableDebugUrl, weeklyTableDebugUrl, levelSheetUrl, storeWebUrl,
+                 documentsHost, levelKey, fileKey, developerCode, mediationAppKey, purchaseEventToken,
+                 appOpenAdUnitAndroid, appOpenAdUnitIos, interstitialAdUnitAndroid, interstitialAdUnitIos)
 
   // The defaults, overridden by the members that the file names when a path is given. Throws, with one line
   // fit for the user, when the file can't be read or holds a value of the wrong type.

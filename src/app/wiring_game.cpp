@@ -5,6 +5,7 @@
 #include "game/analytics/mivo_analytics_helper.h"
 #include "game/config/level_config_asset.h"
 #include "game/data/user_data_service.h"
+#include "game/progression/weekly_progression_config.h"
 #include "game/services/audio_controller.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/game_service.h"
@@ -49,6 +50,8 @@ AdsHooks GameAdsHooks() {
 
 void WireGame(const AppSettings& settings) {
   *LevelConfigAsset::ENCRYPT_KEY = settings.levelKey;
+  LevelConfigAsset::Load()->ConfigUrl = settings.levelSheetUrl;
+  WeeklyProgressionConfig::Load()->debugURL = settings.weeklyTableDebugUrl;
   *Events::aj_purchase = settings.purchaseEventToken;
 
   *AnalyticService::hooks = GameAnalyticsHooks();
