@@ -12,6 +12,8 @@ using detail::CanvasItem;
 using detail::HitTest;
 
 constexpr float kFaintestAlpha = 0.01f;
+// As a part of the view's width: a sliver at the edge of a clip is nothing that a player could hit.
+constexpr float kThinnestTarget = 0.004f;
 // Where a control is tried along each side, as parts of what shows of it.
 constexpr float kProbes[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
@@ -34,7 +36,8 @@ std::string LabelOf(const SceneObject& control, const std::vector<CanvasItem>& i
 std::optional<Vec2> PointThatReaches(const SceneObject& control, const CanvasItem& item,
                                      const HitTest& test) {
   const std::optional<Rect> visible = item.VisibleBounds();
-  if (!visible || visible->Size().x <= 0 || visible->Size().y <= 0) return std::nullopt;
+  const float thinnest = kThinnestTarget * Camera::View().Size().x;
+  if (!visible || std::min(visible->Size().x, visible->Size().y) < thinnest) return std::nullopt;
   for (const float y : kProbes) {
     for (const float x : kProbes) {
       const Vec2 point = visible->min + visible->Size() * Vec2{x, y};
