@@ -25,6 +25,14 @@ Rect FilledPart(Rect rect, Fill fill) {
   return rect;
 }
 
+// Never shorter than it is thick, or its round ends would be squeezed.
+Rect Shortened(Rect rect, Fill fill) {
+  const Vec2 size = rect.Size();
+  const float least = Clamp01(fill.method == FillMethod::Vertical ? size.x / size.y : size.y / size.x);
+  fill.amount = Lerp(least, 1.0f, fill.amount);
+  return FilledPart(rect, fill);
+}
+
 }  // namespace
 
 void Image::SetNativeSize() { Object().GetOrAdd<UiRect>().SetSize(sprite.Size()); }
@@ -38,7 +46,7 @@ void Image::Draw(Painter& painter) {
 
   const DrawMode mode = drawMode == DrawMode::Sliced && !HasBorder(sprite) ? DrawMode::Simple : drawMode;
   if (keepAspect && mode == DrawMode::Simple) rect = FitInside(rect, sprite.Size());
-  if (fillShortens) rect = FilledPart(rect, fill);
+  if (fillShortens) rect = Shortened(rect, fill);
   if (fill.amount < 1 && !fillShortens) {
     painter.DrawFilled(sprite, rect, fill, {mode, color, unitScale});
   } else {

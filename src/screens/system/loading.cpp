@@ -17,7 +17,7 @@ bool Loading::Show(const GUIParameters& parameter) {
   if (!parameter.empty()) data = ParameterAs<Data>(parameter);
   isHide = false;
   currentPC = 0;
-  Log::Info("Debug: start 3 {} ", Time::RealNow());
+  Log::Info("Debug: start 3 {} ", static_cast<float>(Time::RealNow()));
   // The base's `Show` is passed by, so this must be cleared here for every hide to reach the view.
   selfHide = false;
   return !handler || handler->Show(parameter);
