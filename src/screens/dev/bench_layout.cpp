@@ -18,7 +18,8 @@ void BuildBenchScene(Scene& scene) {
   SceneObject& canvas = scene.Add("Canvas");
   AddCanvas(canvas);
   constexpr Vec2 kButton{290, 124};
-  bench.ipFileName = AddInputField(canvas, "FileName", "File in _levels/", {.at = {-155, 830}, .size = {690, 110}});
+  bench.ipFileName =
+      AddInputField(canvas, "FileName", "File in _levels/", {.at = {-155, 830}, .size = {690, 110}});
   bench.loadLevel = AddTextButton(canvas, "Load", "LOAD", Hue::Green, {.at = {355, 826}, .size = kButton});
   bench.undoBtn = AddTextButton(canvas, "Undo", "UNDO", Hue::Blue, {.at = {355, -740}, .size = kButton});
   bench.clearLevel = AddTextButton(canvas, "Clear", "CLEAR", Hue::Red, {.at = {355, -872}, .size = kButton});

@@ -29,7 +29,9 @@ class BenchTest : public GameTest {
   static BoardState Board() { return BoardState::Read().value(); }
   static BoardState::BarState BarNamed(const std::string& id) { return Named(Board().bars, id); }
   static BoardState::BoltState BoltNamed(const std::string& id) { return Named(Board().bolts, id); }
-  static bool HasBolt(const std::string& id) { return std::ranges::count(Board().bolts, id, &BoardState::BoltState::id) > 0; }
+  static bool HasBolt(const std::string& id) {
+    return std::ranges::count(Board().bolts, id, &BoardState::BoltState::id) > 0;
+  }
   static Vec2 At(const auto& piece) { return {piece.x, piece.y}; }
   static bool IsComplete() { return Shows("LEVEL COMPLETED"); }
 
@@ -40,7 +42,9 @@ class BenchTest : public GameTest {
     game->Wait(seconds);
   }
   // One of the `count` free holes along the top of a test level, from the left.
-  static Vec2 Spare(int index, int count) { return {0.75f * static_cast<float>(2 * index + 1 - count), 5.5f}; }
+  static Vec2 Spare(int index, int count) {
+    return {0.75f * static_cast<float>(2 * index + 1 - count), 5.5f};
+  }
 
  private:
   template <class Piece>
