@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 #include "engine/scene/scenes.h"
 #include "game/services/game_service.h"
+#include "screens/dev/bench_layout.h"
 
 namespace pinfall {
 
@@ -12,6 +13,7 @@ void RegisterScenes(const AppSettings& settings) {
   Scenes::Register(std::string(kSplashScene), BuildSplashScene);
   Scenes::Register(std::string(kHomeScene), [](Scene&) {});
   Scenes::Register(std::string(kGameScene), [](Scene&) {});
+  Scenes::Register("bench", BuildBenchScene);
 }
 
 }  // namespace pinfall
