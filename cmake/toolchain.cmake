@@ -21,6 +21,11 @@ if(PINFALL_SANITIZE)
   add_link_options(-fsanitize=${PINFALL_SANITIZE})
 endif()
 
+if(PINFALL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})

@@ -18,7 +18,8 @@ inline std::string ObjectXml(std::string_view attributes, Vec2 at, Vec2 size = {
                              std::string_view style = "") {
   return fmt::format(
       R"(<object {}><mxCell style="{}"><mxGeometry x="{}" y="{}" width="{}" height="{}"/></mxCell></object>)",
-      attributes, style, 464 + 100 * at.x - 50 * size.x, 630.5 - 100 * at.y - 50 * size.y, 100 * size.x, 100 * size.y);
+      attributes, style, 464 + 100 * at.x - 50 * size.x, 630.5 - 100 * at.y - 50 * size.y, 100 * size.x,
+      100 * size.y);
 }
 
 // A level bar that is 4 long.
@@ -31,7 +32,8 @@ inline std::string PieceXml(std::string_view shape, Vec2 at, std::string_view at
 }
 
 inline std::string LevelXml(std::string_view objects) {
-  return fmt::format("<mxfile><diagram><mxGraphModel><root>{}</root></mxGraphModel></diagram></mxfile>", objects);
+  return fmt::format("<mxfile><diagram><mxGraphModel><root>{}</root></mxGraphModel></diagram></mxfile>",
+                     objects);
 }
 
 // A controller that only counts what the pieces tell it.
@@ -64,7 +66,9 @@ class BoardTest : public EngineTest {
     Scenes::Load("Table");
     Step();
   }
-  LevelXmlReader::LevelObjects Read(std::string_view objects) { return reader->Read(LevelXml(objects), tutorial); }
+  LevelXmlReader::LevelObjects Read(std::string_view objects) {
+    return reader->Read(LevelXml(objects), tutorial);
+  }
   Level& Play(std::string_view objects) {
     Read(objects);
     auto& level = reader->Object().Add<Level>();

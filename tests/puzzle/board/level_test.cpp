@@ -77,13 +77,15 @@ TEST_F(LevelTest, ASecondUndoWithinTheFirstsPauseStillEndsPinned) {
 }
 
 TEST_F(LevelTest, ABarLeavesOnceWhateverItsShapeAndAlsoThroughACorner) {
-  Play(ObjectXml(R"(shape="star" deep="1")", {}, {4, 4}) + ObjectXml(R"(shape="arch" deep="2")", {22, -22}, {4, 4}));
+  Play(ObjectXml(R"(shape="star" deep="1")", {}, {4, 4}) +
+       ObjectXml(R"(shape="arch" deep="2")", {22, -22}, {4, 4}));
   RunFor(4);
   EXPECT_EQ(controller->drops, 2);
 }
 
 TEST_F(LevelTest, ABarAsLongAsTheBoardSwingsWithoutLeaving) {
-  Play(ObjectXml(R"(shape="bar" deep="1")", {}, {15, 0.72f}, "rotation=-53;") + PieceXml("bolt", {-4.3f, -5.7f}));
+  Play(ObjectXml(R"(shape="bar" deep="1")", {}, {15, 0.72f}, "rotation=-53;") +
+       PieceXml("bolt", {-4.3f, -5.7f}));
   RunFor(10);
   EXPECT_EQ(controller->drops, 0);
 }
@@ -99,8 +101,11 @@ TEST_F(LevelTest, AMovedBoltKeepsOneSpareJoint) {
 TEST_F(LevelTest, AHoleIsFreeOnlyUnderACutOutThatLinesUp) {
   Play(BarXml(1, {}) + PieceXml("bolt", {}) + PieceXml("turbine", {1.5f, 0}) + PieceXml("hole", {}));
   BoardHole& hole = Nth<BoardHole>(1);
-  const std::pair<Vec2, bool> cases[] = {
-      {{0.04f, 0}, false}, {{0.06f, 0}, true}, {{-1, 0.48f}, true}, {{-1, 0.53f}, false}, {{1.5f, 0.6f}, false}};
+  const std::pair<Vec2, bool> cases[] = {{{0.04f, 0}, false},
+                                         {{0.06f, 0}, true},
+                                         {{-1, 0.48f}, true},
+                                         {{-1, 0.53f}, false},
+                                         {{1.5f, 0.6f}, false}};
   for (const auto& [position, isBlocked] : cases) {
     hole.Object().SetPosition(position);
     EXPECT_EQ(hole.CheckIfCollidingWithBars(), isBlocked) << position.x << ", " << position.y;

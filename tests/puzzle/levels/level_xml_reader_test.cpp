@@ -14,8 +14,8 @@ using LevelXmlReaderTest = BoardTest;
 
 TEST_F(LevelXmlReaderTest, BuildsBarsFirstAndNamesBoltsWithoutCountingChainEnds) {
   const auto built = Read(PieceXml("bolt", {-1, 0}, R"(id="left")") + PieceXml("chain_fixed", {3, 3}) +
-                          BarXml(2, {0, 0}) + PieceXml("bolt", {1, 0}) + PieceXml("hole", {0, 4}, R"(id="h")") +
-                          R"(<mxCell style="shape=bolt;"/>)");
+                          BarXml(2, {0, 0}) + PieceXml("bolt", {1, 0}) +
+                          PieceXml("hole", {0, 4}, R"(id="h")") + R"(<mxCell style="shape=bolt;"/>)");
   std::vector<std::string> names;
   for (const auto& piece : built) names.push_back(piece->Object().name + ":" + piece->xmlObjectId);
   EXPECT_THAT(names, ElementsAre("Bar2:", "Bolt0:left", "Bolt2:", "Hole:"));
@@ -39,8 +39,8 @@ TEST_F(LevelXmlReaderTest, PlacesSizesAndTurnsBarsAroundItsOwnPosition) {
 }
 
 TEST_F(LevelXmlReaderTest, ABoltPinsEveryBarUnderItButAStruckOne) {
-  Read(BarXml(1, {}) + BarXml(2, {}) + BarXml(3, {}, R"(mechanic="LightningStrike")") + PieceXml("bolt-freeze", {1, 0}) +
-       PieceXml("bolt", {0, 4}));
+  Read(BarXml(1, {}) + BarXml(2, {}) + BarXml(3, {}, R"(mechanic="LightningStrike")") +
+       PieceXml("bolt-freeze", {1, 0}) + PieceXml("bolt", {0, 4}));
   EXPECT_EQ(Nth<Bolt>().Object().GetAll<HingeJoint>().size(), 2u);
   EXPECT_EQ(Nth<Bolt>().barConnectRotation.size(), 2u);
   EXPECT_EQ(All<BoardHole>().size(), 2u);
@@ -49,9 +49,9 @@ TEST_F(LevelXmlReaderTest, ABoltPinsEveryBarUnderItButAStruckOne) {
 }
 
 TEST_F(LevelXmlReaderTest, TurbinesAndChainsChooseTheHighestBar) {
-  Read(BarXml(2, {}) + BarXml(5, {}) + BarXml(3, {}) + PieceXml("turbine", {1, 0}) + PieceXml("turbine", {0, 4}) +
-       PieceXml("chain_circle", {-1, 2}, R"(deep="-3")") + PieceXml("chain_fixed", {-1, 0}, R"(deep="-2")") +
-       PieceXml("chain_fixed", {3, 3}, R"(deep="-1")"));
+  Read(BarXml(2, {}) + BarXml(5, {}) + BarXml(3, {}) + PieceXml("turbine", {1, 0}) +
+       PieceXml("turbine", {0, 4}) + PieceXml("chain_circle", {-1, 2}, R"(deep="-3")") +
+       PieceXml("chain_fixed", {-1, 0}, R"(deep="-2")") + PieceXml("chain_fixed", {3, 3}, R"(deep="-1")"));
 
   ASSERT_EQ(All<Turbine>().size(), 1u);
   EXPECT_EQ(Nth<Bar>(1).turbines.size(), 1u);
@@ -61,7 +61,8 @@ TEST_F(LevelXmlReaderTest, TurbinesAndChainsChooseTheHighestBar) {
   const Chain& chain = Nth<Chain>();
   ASSERT_EQ(chain.nodes.size(), 4u);
   EXPECT_NEAR(chain.nodes[2]->Object().Position().y, 1.8f, 1e-4f);
-  EXPECT_EQ(chain.startNode->Object().GetAll<HingeJoint>().back()->ConnectedBody(), Nth<Bar>(1).physicBody.Get());
+  EXPECT_EQ(chain.startNode->Object().GetAll<HingeJoint>().back()->ConnectedBody(),
+            Nth<Bar>(1).physicBody.Get());
 }
 
 TEST_F(LevelXmlReaderTest, TheLastTutorialWins) {
@@ -83,13 +84,16 @@ TEST_F(LevelXmlReaderTest, UnknownShapesAreReportedAndSkipped) {
 }
 
 TEST_F(LevelXmlReaderTest, ACustomPieceComesOnlyFromInsideThePieceFolder) {
-  const std::string png =
-      FromBase64("iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAMAAAAoLQ9TAAAAA1BMVEX///+nxBvIAAAADUlEQVQY02NgGAXIAAABEAAB7JfjegAAAABJRU5ErkJggg==").value();
+  const std::string png = FromBase64(
+                              "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAMAAAAoLQ9TAAAAA1BMVEX///"
+                              "+nxBvIAAAADUlEQVQY02NgGAXIAAABEAAB7JfjegAAAABJRU5ErkJggg==")
+                              .value();
   Files::Write(folder.path / "_pieces/tile.png", png);
   Files::Write(folder.path / "secret.png", png);
   const Path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.path);
-  const auto built = Read(PieceXml("tile", {}, R"(deep="1" id="in")") + PieceXml("../secret", {}, R"(deep="2")"));
+  const auto built =
+      Read(PieceXml("tile", {}, R"(deep="1" id="in")") + PieceXml("../secret", {}, R"(deep="2")"));
   std::filesystem::current_path(previous);
 
   ASSERT_EQ(built.size(), 1u);
@@ -134,7 +138,8 @@ TEST_F(LevelXmlReaderTest, ABadObjectFailsTheReadByName) {
   };
   for (const std::string& objects : cases) {
     NewTable();
-    EXPECT_THAT([&] { Read(objects); }, ThrowsMessage<LevelError>(HasSubstr("\"bad\""))) << objects.substr(0, 200);
+    EXPECT_THAT([&] { Read(objects); }, ThrowsMessage<LevelError>(HasSubstr("\"bad\"")))
+        << objects.substr(0, 200);
   }
 }
 

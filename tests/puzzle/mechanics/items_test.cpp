@@ -39,7 +39,8 @@ TEST_F(ItemsTest, ADrillIsFreedHoweverItsBarGoes) {
                                                 }};
   for (const auto& remove : removals) {
     NewTable();
-    Play(BarXml(1, {}) + PieceXml("bolt-drill", {-1.5f, 0}) + PieceXml("bolt", {1.5f, 0}) + PieceXml("drill", {}));
+    Play(BarXml(1, {}) + PieceXml("bolt-drill", {-1.5f, 0}) + PieceXml("bolt", {1.5f, 0}) +
+         PieceXml("drill", {}));
     RunFor(0.5f);
     remove(Nth<Bar>());
     RunFor(3);
@@ -49,7 +50,8 @@ TEST_F(ItemsTest, ADrillIsFreedHoweverItsBarGoes) {
 }
 
 TEST_F(ItemsTest, ADrillIsFreedByLightningThatStrikesAsTheLevelBegins) {
-  Play(BarXml(1, {}, R"(mechanic="LightningStrike")") + PieceXml("bolt-drill", {0, 4}) + PieceXml("drill", {}));
+  Play(BarXml(1, {}, R"(mechanic="LightningStrike")") + PieceXml("bolt-drill", {0, 4}) +
+       PieceXml("drill", {}));
   RunFor(4);
   EXPECT_FALSE(Nth<Bolt>().DrillLocked);
 }
@@ -79,7 +81,8 @@ TEST_F(ItemsTest, ADroppedBombEndsItsMechanicOnceHoweverItsFallEnds) {
   EXPECT_TRUE(RunUntil([this] { return controller->Interacable; }, 3)) << "through the wall";
   expectOver();
 
-  Play(ObjectXml(R"(shape="bar" deep="1")", {}, {9, 0.72f}) + PieceXml("bolt", {-4, 0}) + PieceXml("bolt", {4, 0}));
+  Play(ObjectXml(R"(shape="bar" deep="1")", {}, {9, 0.72f}) + PieceXml("bolt", {-4, 0}) +
+       PieceXml("bolt", {4, 0}));
   drop();
   expectOver();
   EXPECT_TRUE(All<Bar>().empty());
