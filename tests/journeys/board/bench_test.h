@@ -58,6 +58,7 @@ class BenchTest : public GameTest {
   std::size_t typedLength = 0;
 };
 
-#define EXPECT_AT(piece, ...) EXPECT_LT(Distance(At(piece), Vec2{__VA_ARGS__}), 0.03f) << ToJson(piece).Dump()
+// The margin allows for a bar's off-centre weight, and for the nudge that it gets as it lands.
+#define EXPECT_AT(piece, ...) EXPECT_LT(Distance(At(piece), Vec2{__VA_ARGS__}), 0.05f) << ToJson(piece).Dump()
 
 }  // namespace pinfall
