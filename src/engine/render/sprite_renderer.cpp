@@ -32,7 +32,10 @@ SpriteRenderer::SpriteRenderer(Sprite sprite, int order, SortingLayer layer) : s
 
 SpriteRenderer::~SpriteRenderer() = default;
 
-void SpriteRenderer::OnDisable() { composed.reset(); }
+void SpriteRenderer::OnDisable() {
+  composed.reset();
+  composedGloss.reset();
+}
 
 Rect SpriteRenderer::LocalBounds() const {
   const Vec2 extent = drawMode == DrawMode::Simple || size == Vec2{} ? sprite.Size() / kPixelsPerUnit : size;
@@ -49,7 +52,7 @@ void SpriteRenderer::Draw(Painter& painter) {
     painter.transform.xAxis = -painter.transform.xAxis;
     rect = {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}};
   }
-  if (cutOuts.empty() && !shadow && !material) {
+  if (cutOuts.empty() && !shadow && !material && !gloss) {
     painter.DrawSprite(sprite, rect, {drawMode, color, 1 / kPixelsPerUnit});
   } else if (rect.Size().x > 0 && rect.Size().y > 0 && painter.IsVisible(rect)) {
     DrawComposed(painter, rect);
@@ -74,6 +77,14 @@ void SpriteRenderer::DrawComposed(Painter& painter, Rect rect) {
     painter.DrawPatch(composed->shadow, composed->shadowRect, shadow->color);
   }
   painter.DrawPatch(composed->body, rect, material ? kWhite : color.WithAlpha(1));
+  if (gloss && !material) DrawGloss(painter, rect);
+}
+
+void SpriteRenderer::DrawGloss(Painter& painter, Rect rect) {
+  if (!composedGloss) composedGloss = std::make_unique<ComposedSprite>();
+  composedGloss->Update(painter.Device(), {gloss, drawMode, rect, LocalHoles(cutOuts, painter.transform)},
+                        painter.Density());
+  painter.DrawPatch(composedGloss->body, rect, kWhite);
 }
 
 }  // namespace pinfall

@@ -43,6 +43,8 @@ class SpriteRenderer : public Drawable {
   Vec2 size;
   bool flipX = false;
 
+  // Laid over the sprite, untinted, with the same size and cut-outs. It does not show during a burn.
+  Sprite gloss;
   std::vector<CutOut> cutOuts;
   std::optional<DropShadow> shadow;
   std::optional<BurnMaterial> material;
@@ -56,8 +58,10 @@ class SpriteRenderer : public Drawable {
  private:
   void OnDisable() override;
   void DrawComposed(Painter& painter, Rect rect);
+  void DrawGloss(Painter& painter, Rect rect);
 
   std::unique_ptr<detail::ComposedSprite> composed;
+  std::unique_ptr<detail::ComposedSprite> composedGloss;
 };
 
 }  // namespace pinfall

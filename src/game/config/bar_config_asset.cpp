@@ -32,7 +32,8 @@ std::shared_ptr<BarConfigAsset> BarConfigAsset::Load() {
       asset.pieces.push_back({.id = row["id"].AsString(),
                               .view = Sprite(row["view"].AsString()),
                               .drawMode = ReadDrawMode(row["drawMode"].AsString()),
-                              .colliderType = FromJson<ColliderType>(row["colliderType"])});
+                              .colliderType = FromJson<ColliderType>(row["colliderType"]),
+                              .gloss = Sprite(row["gloss"].AsString())});
     }
     return asset;
   });

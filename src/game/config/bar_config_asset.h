@@ -42,6 +42,8 @@ struct PieceConfig {
   Sprite view;
   DrawMode drawMode = DrawMode::Simple;
   ColliderType colliderType = ColliderType::Polygon;
+  // Laid over the tinted view. May be empty.
+  Sprite gloss;
 };
 
 // The colour of each bar layer, and the catalogue of shapes.

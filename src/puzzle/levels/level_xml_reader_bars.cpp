@@ -11,6 +11,7 @@ constexpr char kPieceFolder[] = "_pieces/";
 
 void ShowPiece(SpriteRenderer& view, const PieceConfig& piece, Vec2 size) {
   view.sprite = piece.view;
+  view.gloss = piece.gloss;
   view.drawMode = piece.drawMode;
   if (piece.drawMode == DrawMode::Simple) {
     const Vec2 natural = piece.view.Size() / kPixelsPerUnit;
