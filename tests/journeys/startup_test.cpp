@@ -149,6 +149,14 @@ TEST_F(StartUp, OutlastsSilentServers) {
   EXPECT_EQ(AdsInterval(), 1);
 }
 
+TEST_F(StartUp, GoesOnWithoutAnSdkThatDoesNotFinish) {
+  TestServer server;
+  settings.Set("abTestingUrl", server.Url());
+  server.Serve("/kapigateway/abtestingservice/sdk-request/get-config", {.fault = TestServer::Fault::Silent});
+  EXPECT_NEAR(LaunchAndStartUp(), 10 + 1, 0.5);
+  Await("the ads to start", [this] { return std::ranges::count(AnalyticsEvents(), "ads_reward_load") > 0; });
+}
+
 TEST_F(StartUp, GoesOnWithTheCacheWhenTheAnalyticsClientNeverGetsReady) {
   StorePreference("CONFIG_FIREBASE_LOCAL", R"({"adsInterval":7})");
   Launch();
