@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
+#include "puzzle/board/bar.h"
 #include "puzzle/board/bolt.h"
+#include "puzzle/board/physics_utils.h"
 
 namespace pinfall {
 namespace {
@@ -15,11 +17,22 @@ bool IsBar(const Collider* collider) { return collider->Object().tag == BoardTag
 
 }  // namespace
 
+void Drill::Awake() { covers = Handles(PhysicsUtils::GetCircleCast<Bar>(Object().Position(), colliderSize)); }
+
+// A bar that lightning is granted on leaves physics before the first step, so the trigger never sees it go.
+void Drill::Update() {
+  if (std::erase(covers, Handle<Bar>()) > 0) CollectIfUncovered();
+}
+
 void Drill::OnTriggerExit(Collider& other) {
-  if (!IsBar(&other) || IsCollected()) return;
+  if (IsBar(&other)) CollectIfUncovered();
+}
+
+void Drill::CollectIfUncovered() {
+  if (IsCollected()) return;
   const bool isCovered = IsCollidingWithBar();
   Log::Info("{}", isCovered ? "True" : "False");
-  if (!isCovered) Collect(&other.Object(), {});
+  if (!isCovered) Collect(nullptr, {});
 }
 
 bool Drill::IsCollidingWithBar() const {

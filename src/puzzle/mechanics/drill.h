@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/contact_handler.h"
 #include "engine/tween/animator.h"
 #include "puzzle/mechanics/collectable_item.h"
 
 namespace pinfall {
+
+class Bar;
 
 // Lies under bars until the last of them has moved away, then opens a drill-locked bolt.
 class Drill : public CollectableItem, public ContactHandler {
@@ -24,7 +28,14 @@ class Drill : public CollectableItem, public ContactHandler {
   bool IsCollidingWithBar() const;
 
  private:
+  void Awake() override;
+  void Update() override;
   void OnTriggerExit(Collider& other) override;
+
+  void CollectIfUncovered();
+
+  // The bars that lay on it when it was built.
+  std::vector<Handle<Bar>> covers;
 };
 
 }  // namespace pinfall

@@ -1,4 +1,3 @@
-#include "game/data/user_data_service.h"
 #include "game/progression/winning_streak.h"
 #include "game/services/game_service.h"
 #include "puzzle/board_test.h"
@@ -14,7 +13,7 @@ std::string PinnedBar(int deep, float y, std::string_view attributes = "") {
 
 void WinInARow(int levels) {
   GameService::Instance().FirebaseRemoteConfig.emplace();
-  UserDataService::Instance().StartRoutine(UserDataService::Instance().Init());
+  Scenes::MakePersistent(GameService::Instance().Object());
   while (levels-- > 0) WinningStreak::OnWin();
 }
 

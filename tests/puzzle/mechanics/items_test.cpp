@@ -32,11 +32,7 @@ TEST_F(ItemsTest, AKeyOpensABoltBeforeAHoleAndStaysWhenNothingIsLocked) {
 
 TEST_F(ItemsTest, ADrillIsFreedHoweverItsBarGoes) {
   const std::function<void(Bar&)> removals[] = {[](Bar& bar) { bar.Object().SetActive(false); },
-                                                [](Bar& bar) { bar.PlayBurnFX(); },
-                                                [](Bar& bar) {
-                                                  bar.SetMechanic(Mechanic::LightningStrike);
-                                                  bar.PlayBurnFX();
-                                                }};
+                                                [](Bar& bar) { bar.PlayBurnFX(); }};
   for (const auto& remove : removals) {
     NewTable();
     Play(BarXml(1, {}) + PieceXml("bolt-drill", {-1.5f, 0}) + PieceXml("bolt", {1.5f, 0}) +
@@ -50,8 +46,8 @@ TEST_F(ItemsTest, ADrillIsFreedHoweverItsBarGoes) {
 }
 
 TEST_F(ItemsTest, ADrillIsFreedByLightningThatStrikesAsTheLevelBegins) {
-  Play(BarXml(1, {}, R"(mechanic="LightningStrike")") + PieceXml("bolt-drill", {0, 4}) +
-       PieceXml("drill", {}));
+  Play(BarXml(1, {}) + PieceXml("bolt-drill", {0, 4}) + PieceXml("drill", {}));
+  Nth<Bar>().SetMechanic(Mechanic::LightningStrike);
   RunFor(4);
   EXPECT_FALSE(Nth<Bolt>().DrillLocked);
 }
