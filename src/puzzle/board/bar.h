@@ -99,7 +99,7 @@ class Bar : public LevelObject, public ContactHandler {
   void RereadLayer();
 
  private:
-  // No bar balances for ever on a bolt under its middle.
+  // The weight lies this far off centre, so that a bar that stands on a bolt tips over.
   static constexpr float kOffBalance = 0.025f;
 
   void Awake() override;

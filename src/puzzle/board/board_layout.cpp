@@ -6,8 +6,8 @@
 namespace pinfall {
 namespace {
 
-constexpr float kBarSwingDrag = 1.8f;
-constexpr float kBarAngularDamping = 1;
+constexpr float kBarSwingDrag = 2.3f;
+constexpr float kBarAngularDamping = 1.3f;
 
 void BuildBar(SceneObject& root) {
   root.tag = BoardTag::kBar;

@@ -121,7 +121,7 @@ Template PieceDropEffect() {
                  .burst = 28,
                  .duration = 0.1f,
                  .lifetime = {0.9f, 1.3f},
-                 .speed = {16, 30},
+                 .speed = {21, 35},
                  .direction = 0,
                  .spread = 34,
                  .gravity = {-5, 0},

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFlightTime = 0.5f;
 // In front of the level's own controls, behind its popups.
-constexpr int kFlightOrder = 5;
+constexpr int kFlightOrder = 500;
 
 }  // namespace
 

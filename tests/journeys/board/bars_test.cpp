@@ -13,7 +13,7 @@ TEST_F(BarsTest, ABarStaysOnTwoBoltsSwingsToRestOnOneAndFallsOnNone) {
   EXPECT_NEAR(BarNamed("b1").angle, 0, 0.01f);
 
   Move("s2", Spare(0, 2));
-  EXPECT_TRUE(RunUntil([] { return BarNamed("b1").angle < -110; }, 1.5)) << "it swings past the bottom";
+  EXPECT_TRUE(RunUntil([] { return BarNamed("b1").angle < -100; }, 1.5)) << "it swings past the bottom";
   game->Wait(5);
   const Vec2 resting = At(BarNamed("b1"));
   EXPECT_AT(BarNamed("b1"), -1.5f, 0.5f);
