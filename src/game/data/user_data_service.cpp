@@ -24,13 +24,23 @@ void UserDataService::LoadUserData() {
 }
 
 void UserDataService::SetTicket(int balance) {
-  if (Store(Profile().ticket, balance)) OnTicketChanged.Raise(balance);
+  if (Store(Profile().ticket, balance)) OnTicketChanged.Raise(ShownTicket());
 }
 
 void UserDataService::AddTicket(int amount) {
   SetTicket(SaturatingAdd(Ticket(), amount));
   Save(true);
   LogTickets(true, amount);
+}
+
+void UserDataService::AddFlyingTickets(int amount) {
+  flyingTickets += amount;
+  AddTicket(amount);
+}
+
+void UserDataService::LandTickets(int amount) {
+  flyingTickets -= amount;
+  OnTicketChanged.Raise(ShownTicket());
 }
 
 bool UserDataService::UseTicket(int amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace pinfall {
 // are not checked.
 class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
  public:
+  // With `ShownTicket`.
   Event<int> OnTicketChanged;
   Event<bool> OnMusicChanged;
   Event<bool> OnRemoveAdsChanged;
@@ -31,6 +33,11 @@ class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
   void AddTicket(int amount);
   // False, and no change, when the balance is too small.
   bool UseTicket(int amount);
+  // What a counter shows: the balance, less the tickets that are still flying towards it.
+  int ShownTicket() { return std::max(Ticket() - flyingTickets, 0); }
+  // For `TicketFlight`: adds the tickets, and keeps them off the counters until they have landed.
+  void AddFlyingTickets(int amount);
+  void LandTickets(int amount);
   int UnClaimedTicket() { return Profile().unClaimedTicket; }
   // In memory.
   void SetUnClaimedTicket(int amount) { Profile().unClaimedTicket = amount; }
@@ -136,6 +143,8 @@ class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
   }
 
   std::vector<std::string>* UnlockedSkins(ItemType type);
+
+  int flyingTickets = 0;
 };
 
 }  // namespace pinfall

@@ -1,0 +1,28 @@
+#include "screens/home/ticket_flight.h"
+
+#include <utility>
+
+#include "game/data/user_data_service.h"
+
+namespace pinfall {
+
+void TicketFlight::Grant(SceneObject& source, int amount, Action onArrived) {
+  TicketFlight& flight = source.AddChild("TicketFlight").Add<TicketFlight>();
+  flight.flying = amount;
+  UserDataService::Instance().AddFlyingTickets(amount);
+
+  const Action arrive = [flight = Handle(flight), onArrived = std::move(onArrived)] {
+    if (!flight) return;
+    flight->Land();
+    if (onArrived) onArrived();
+  };
+  arrive();
+}
+
+void TicketFlight::Land() {
+  if (UserDataService* player = UserDataService::Existing(); player && flying != 0)
+    player->LandTickets(std::exchange(flying, 0));
+  Destroy(Object());
+}
+
+}  // namespace pinfall
