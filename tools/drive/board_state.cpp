@@ -1,5 +1,6 @@
 #include "drive/game_state.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
 #include "puzzle/board/bar.h"
 #include "puzzle/board/base_gameplay.h"
 #include "puzzle/board/board_hole.h"
@@ -9,7 +10,8 @@ namespace pinfall {
 
 std::optional<BoardState> BoardState::Read() {
   if (!BaseGameplay::baseInstance) return std::nullopt;
-  BoardState board{.playing = BaseGameplay::baseInstance->AcceptsTaps()};
+  // Not every popup pauses the level, but each covers the middle of the board.
+  BoardState board{.playing = BaseGameplay::baseInstance->AcceptsTaps() && !Ui::Covers({})};
   for (const Bar* bar : Scenes::FindAll<Bar>()) {
     const auto [x, y] = bar->Object().Position();
     board.bars.push_back({bar->xmlObjectId, x, y, DeltaAngle(0, bar->Object().Angle()), bar->screwed});

@@ -44,6 +44,8 @@ class Ui {
   // True when a graphic that blocks the pointer was under it as this frame's input was dispatched. The
   // board asks this before it takes a tap.
   static bool IsPointerOverUi();
+  // Whether such a graphic lies over that point in the world now.
+  static bool Covers(Vec2 worldPoint);
 
   // Bottom first.
   static std::vector<ReachableControl> ReachableControls();

@@ -98,6 +98,8 @@ void EndPress(const Press& press, bool isOverReceiver) {
 
 bool Ui::IsPointerOverUi() { return pointer->isOverUi; }
 
+bool Ui::Covers(Vec2 worldPoint) { return HitTest(detail::AllCanvasItems()).At(worldPoint) != nullptr; }
+
 void Ui::DispatchInput() {
   const Vec2 screenPoint = Input::PointerPosition();
   const bool moved = std::exchange(pointer->screenPoint, screenPoint) != screenPoint;
