@@ -20,8 +20,8 @@ void TicketFlight::Grant(SceneObject& source, int amount, Action onArrived) {
 }
 
 void TicketFlight::Land() {
-  if (UserDataService* player = UserDataService::Existing(); player && flying != 0)
-    player->LandTickets(std::exchange(flying, 0));
+  if (flying != 0 && UserDataService::IsInstanceValid())
+    UserDataService::Instance().LandTickets(std::exchange(flying, 0));
   Destroy(Object());
 }
 
