@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/services/game_service.h"
 #include "screens/dev/bench_layout.h"
+#include "screens/home/main_menu_scene.h"
 #include "screens/ingame/game_scene.h"
 
 namespace pinfall {
@@ -12,7 +13,7 @@ bool IsToolScene(std::string_view name) { return name == "bench" || name == "edi
 void RegisterScenes(const AppSettings& settings) {
   Scenes::Register(std::string(kFirstScene), [settings](Scene& scene) { BuildBootScene(scene, settings); });
   Scenes::Register(std::string(kSplashScene), BuildSplashScene);
-  Scenes::Register(std::string(kHomeScene), [](Scene&) {});
+  Scenes::Register(std::string(kHomeScene), BuildMainMenuScene);
   Scenes::Register(std::string(kGameScene), BuildGameScene);
   Scenes::Register("bench", BuildBenchScene);
 }

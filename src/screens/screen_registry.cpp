@@ -33,7 +33,7 @@ ScreenEntry Screen(int id, int sortingOrder, Transition transition, Template vie
 std::vector<ScreenEntry> ScreenTable() {
   return {
       // The home lies under everything.
-      Screen<MainMenuHandler>(GUIName::GUI_MainMenuHandler, 100, Transition::Cut, {}),
+      Screen<MainMenuHandler>(GUIName::GUI_MainMenuHandler, 100, Transition::Cut, MainMenuTemplate()),
       // From here on, all stand above a level's own interface and its tools.
       Screen<PauseHandler>(GUIName::GUI_PauseHandler, 2000, Transition::Pop, {}),
       // Opened by the level.
@@ -48,7 +48,7 @@ std::vector<ScreenEntry> ScreenTable() {
       Screen<WelcomeBackRewardHandler>(GUIName::GUI_WelcomeBackRewardHandler, 2500, Transition::Pop, {}),
       // Opened by a finished room.
       Screen<BuildCompleteRewardPopupHandler>(GUIName::GUI_BuildCompleteRewardPopupHandler, 2600,
-                                              Transition::Pop, {}),
+                                              Transition::Pop, BuildCompleteRewardPopupTemplate()),
       // Opened by the home's weekly panel.
       Screen<WeeklyEventProgressionPopupHandler>(GUIName::GUI_WeeklyEventProgressionPopupHandler, 2700,
                                                  Transition::Pop, {}),

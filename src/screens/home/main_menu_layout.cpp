@@ -1,0 +1,65 @@
+#include "screens/home/home_layout.h"
+#include "screens/home/main_menu.h"
+#include "screens/kit/kit.h"
+#include "screens/rooms/enable_buidling_mode.h"
+#include "screens/rooms/main_content_build.h"
+#include "screens/screen_templates.h"
+
+namespace pinfall {
+namespace {
+
+constexpr Place kTicketPlace{{-345, kHomeCountersY}, {300, 84}};
+constexpr Place kWeeklyPlace{{0, 680}, {820, 150}};
+
+// Three down each side, from row 0; `side` is -1 or 1.
+constexpr Place SideButton(float side, float row) { return {{side * 445, 470 - row * 165}, {140, 146}}; }
+
+void AddWidgets(SceneObject& widgets, MainMenu& view) {
+  AddRect(widgets, "WeeklyProgressionPanel", kWeeklyPlace);
+  AddRect(widgets, "DailyBonus", SideButton(-1, 0));
+  AddRect(widgets, "Vip", SideButton(1, 0));
+  AddRect(widgets, "StarterPack", SideButton(1, 1));
+  AddRect(widgets, "RemoveAds", SideButton(1, 2));
+
+  Button& customize = AddIconButton(widgets, "Customize", "icons/wrench", Hue::Teal, SideButton(-1, 1));
+  customize.onClick.Add(&view, &MainMenu::OnCustomizeButtonClick);
+  widgets.Add<EnableBuidlingMode>().targets = {customize.Object()};
+}
+
+void BuildTicketSparks(SceneObject& root) {
+  SetRect(root, {});
+  ParticleSettings& sparks = AddStarBurst(root).settings;
+  sparks.burst = 6;
+  sparks.speed = {300, 550};
+}
+
+void Build(SceneObject& root) {
+  AddCanvas(root);
+  MainMenu& view = root.Add<MainMenu>();
+  SceneObject& home = AddRect(root, "HomeTab");
+  SceneObject& shop = AddRect(root, "ShopTab");
+  SceneObject& skins = AddRect(root, "SkinsTab");
+  view.contentRoot = {home, shop, skins};
+  shop.SetActive(false);
+  skins.SetActive(false);
+
+  AddLevelRoad(home, view);
+  MainContentBuild& rooms = AddRooms(home);
+  view.buidlingContent = rooms.Object();
+  SceneObject& widgets = AddRect(home, "Widgets");
+  AddWidgets(widgets, view);
+
+  SceneObject& tabBar = AddTabBar(root, view);
+  Button& settings = AddIconButton(root, "Settings", "icons/gear", Hue::Blue, {{445, kHomeCountersY}});
+  settings.onClick.Add(&view, &MainMenu::OnSettingButtonClick);
+  rooms.listHideUI = {widgets, tabBar, settings.Object()};
+
+  view.ticketIconTf = AddRect(root, "TicketPanel", kTicketPlace);
+  view.vfxRewardPrefab = {"TicketSparks", BuildTicketSparks};
+}
+
+}  // namespace
+
+Template MainMenuTemplate() { return {"MainMenu", Build}; }
+
+}  // namespace pinfall
