@@ -28,6 +28,8 @@ class Bar : public LevelObject, public ContactHandler {
   // A bolt, a turbine or a chain end this close to a bar is built onto it.
   static constexpr float kReach = 0.14f;
   static constexpr float kCutOutRadius = 0.2f;
+  // The weight lies this far off centre, so that a bar that stands on a bolt tips over.
+  static constexpr float kOffBalance = 0.025f;
 
   // Still on the board, pinned or not.
   bool screwed = true;
@@ -99,9 +101,6 @@ class Bar : public LevelObject, public ContactHandler {
   void RereadLayer();
 
  private:
-  // The weight lies this far off centre, so that a bar that stands on a bolt tips over.
-  static constexpr float kOffBalance = 0.025f;
-
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
