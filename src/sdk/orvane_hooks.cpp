@@ -11,6 +11,7 @@
 #include "sdk/data/ov_data_pool.h"
 #include "sdk/data/ov_device_info_repo.h"
 #include "sdk/data/ov_player_info_repo.h"
+#include "sdk/update/core_popup_force_update.h"
 
 namespace pinfall::sdk {
 
@@ -32,6 +33,7 @@ void OrvaneHooks::BeforeSplashScreen(SdkSettings settings) {
 void OrvaneHooks::AfterFirstSceneLoaded() {
   OvThreadService::Init();
   OvAction::InitOvAction();
+  CorePopupForceUpdate::Init();
   OvPlayerInfoRepo::Init();
   PlayTimeCheckService::Init();
   RetentionCheckService::Init();
