@@ -32,6 +32,7 @@ class AdsService : public SingletonMono<AdsService> {
   Handle<AdsServiceBase> adsService;
 
   virtual void Init(bool consentValue);
+  bool IsAdsInit() const { return isAdsInit; }
 
   // `onWatched` runs when the reward is earned, `onClosed` when the ad has gone, `onFailed` when none could
   // be shown. `placement` goes to the analytics, `adPlacement` to the network.
