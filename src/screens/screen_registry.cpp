@@ -66,17 +66,20 @@ std::vector<ScreenEntry> ScreenTable() {
       // Opened by the level.
       Screen<BoosterTutorialHandler>(GUIName::GUI_BoosterTutorialHandler, 3300, Transition::Pop, {}),
       // Opened by the booster offer and by every ticket counter.
-      Screen<PopupTicketHandler>(GUIName::GUI_PopupTicketHandler, 3400, Transition::Pop, {}),
+      Screen<PopupTicketHandler>(GUIName::GUI_PopupTicketHandler, 3400, Transition::Pop,
+                                 PopupTicketTemplate()),
       // Opened by the home.
-      Screen<RemoveAdsPopupHandler>(GUIName::GUI_RemoveAdsPopupHandler, 3500, Transition::Pop, {}),
+      Screen<RemoveAdsPopupHandler>(GUIName::GUI_RemoveAdsPopupHandler, 3500, Transition::Pop,
+                                    RemoveAdsPopupTemplate()),
       // Opened by the home.
-      Screen<StarterPackPopupHandler>(GUIName::GUI_StarterPackPopupHandler, 3600, Transition::Pop, {}),
+      Screen<StarterPackPopupHandler>(GUIName::GUI_StarterPackPopupHandler, 3600, Transition::Pop,
+                                      StarterPackPopupTemplate()),
       // Opened by the home.
       Screen<VipSubscriptionPromotePopupHandler>(GUIName::GUI_VipSubPromotePopupHandler, 3700,
-                                                 Transition::Pop, {}),
+                                                 Transition::Pop, VipSubscriptionPromotePopupTemplate()),
       // Opened by the home, and after a pass is bought anywhere.
       Screen<VipSubscriptionPopupHandler>(GUIName::GUI_VipSubscriptionPopupHandler, 3800, Transition::Pop,
-                                          {}),
+                                          VipSubscriptionPopupTemplate()),
       // Opened by anything above in this table.
       Screen<MessagePopupHandler>(GUIName::GUI_MessagePopupHandler, 3900, Transition::Pop,
                                   MessagePopupTemplate()),

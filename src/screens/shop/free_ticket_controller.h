@@ -38,9 +38,7 @@ class FreeTicketController : public Component {
 
   void InitFreeTicket();
   void StartCooldown(int realTime);
-  // Pays the ticket and stores the claim.
-  static void ClaimTicket();
-  void FlyTicket();
+  void ClaimTicket();
   void OnTicketLanded();
 
   int claimsToday = 0;
