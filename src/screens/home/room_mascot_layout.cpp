@@ -114,7 +114,7 @@ RoomMascot& AddMascot(SceneObject& parent, Vec2 feet, float scale) {
 
 RoomMascotBubbleChat& AddBubbleChat(SceneObject& parent, Vec2 tip) {
   SceneObject& root = AddRect(parent, "BubbleChat", {tip});
-  SceneObject& bubble = AddSpeechBubble(root, "Bubble", "", {{130, 112}, {440, 170}}, -130).object;
+  SceneObject& bubble = AddSpeechBubble(root, "Bubble", "", {{80, 112}, {440, 170}}, -80).object;
 
   auto& chat = root.Add<RoomMascotBubbleChat>();
   chat.emojiImage = AddIcon(bubble, "Emoji", "", {-146, 6}, 88);

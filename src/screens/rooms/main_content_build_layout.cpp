@@ -30,7 +30,7 @@ void AddStrip(SceneObject& root, MainContentBuild& view) {
 Say AddHost(SceneObject& root) {
   AddMascot(root, kMascotFeet);
   Button& poke = AddButton(root, "Mascot", "", {kMascotFeet + Vec2{0, 165}, {210, 330}});
-  const Say say = [chat = Handle(AddBubbleChat(root, kMascotFeet + Vec2{70, 310}))](const std::string& line) {
+  const Say say = [chat = Handle(AddBubbleChat(root, kMascotFeet + Vec2{0, 335}))](const std::string& line) {
     chat->Say(line);
   };
   poke.onClick.Add(&poke, [say] { say("Win levels to earn pieces!"); });
@@ -92,7 +92,7 @@ void AddFlyingPieces(SceneObject& root, MainContentBuild& view) {
   pieces.puzzleFxStartPos = IconOf(*view.btnHoleToBuild).Object();
   pieces.puzzleFx = {Sprite("fx/puzzle_1"), Sprite("fx/puzzle_2"), Sprite("fx/puzzle_3")};
   pieces.puzzleFxPrefab = {"Piece", [](SceneObject& piece) {
-                             SetRect(piece, {.size = {84, 84}});
+                             SetRect(piece, {.size = {100, 100}});
                              piece.Add<Image>();
                            }};
   pieces.barConfigAsset = BarConfigAsset::Load();
@@ -136,6 +136,8 @@ MainContentBuild& AddRooms(SceneObject& tab) {
   AddButtons(root, view);
   AddFlyingPieces(root, view);
   AddCelebrations(root, view, mostModels);
+  // Confetti would hide the words.
+  root.FindChild("BubbleChat")->SetAsLastSibling();
   return view;
 }
 

@@ -89,6 +89,7 @@ Routine MainContentBuild::PlayVfx(Handle<RoomView> room) {
 }
 
 void MainContentBuild::BackToHome() {
+  celebration.Stop();
   if (std::exchange(completedRoom, false)) ShowRewardPopup();
   SetHomeScreen(true);
   SaveProgress();
