@@ -1,0 +1,70 @@
+#include "screens/home/main_menu.h"
+
+#include "framework/gui/gui_manager_base.h"
+#include "game/screens/gui_name.h"
+#include "journeys/home/home_test.h"
+#include "screens/home/room_mascot.h"
+#include "screens/skins/character.h"
+
+namespace pinfall {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> OpenTabs() {
+  std::vector<int> tabs;
+  for (const int tab : {MainMenu::MainPlay, MainMenu::Shop, MainMenu::Skins}) {
+    if (MainMenu::instance->contentRoot[tab]->IsActive()) tabs.push_back(tab);
+  }
+  return tabs;
+}
+
+TEST_F(HomeTest, EachTabShowsOnlyItsOwnContent) {
+  Arrive();
+  Click("Shop");
+  EXPECT_THAT(OpenTabs(), ElementsAre(MainMenu::Shop));
+  Click("Skins");
+  EXPECT_THAT(OpenTabs(), ElementsAre(MainMenu::Skins));
+  Click("Home");
+  EXPECT_THAT(OpenTabs(), ElementsAre(MainMenu::MainPlay));
+  for (const char* event : {"impression_shop", "impression_skin", "impression_home"})
+    EXPECT_EQ(CountEvents(event), 1) << event;
+}
+
+TEST_F(HomeTest, TheShopThatWasAskedForOpensOnTheNextVisitOnly) {
+  Arrive();
+  Gui::Hide(GUIName::GUI_MainMenuHandler);
+  game->Step();
+  MainMenu::FocusShopOnEnable(0.5f);
+  for (const int tab : {MainMenu::Shop, MainMenu::MainPlay}) {
+    Revisit();
+    game->Wait(0.5);
+    EXPECT_THAT(OpenTabs(), ElementsAre(tab));
+  }
+}
+
+TEST_F(HomeTest, TheMascotWavesAndWearsTheEquippedHat) {
+  Arrive();
+  const RoomMascot& mascot = *Scenes::Find<RoomMascot>();
+  const auto isWaving = [&mascot] { return mascot.animator->CurrentState() == "Wave"; };
+  EXPECT_FALSE(RunUntil(isWaving, 14));
+  EXPECT_TRUE(RunUntil(isWaving, 2));
+  game->Wait(3);
+  EXPECT_FALSE(isWaving());
+  Click("Mascot");
+  EXPECT_TRUE(isWaving());
+
+  const auto& character = mascot.Object().Require<Character>();
+  for (const char* hat : {"cap", "crown"}) {
+    Player().SetEquippedHat(hat);
+    ASSERT_EQ(character.hatParent->ChildCount(), 1u);
+    EXPECT_EQ(character.hatParent->Child(0).name, hat);
+    EXPECT_FALSE(character.bareHead->IsActive());
+  }
+  Player().SetEquippedHat(ShopData::EMPTY);
+  EXPECT_EQ(character.hatParent->ChildCount(), 0u);
+  EXPECT_TRUE(character.bareHead->IsActive());
+}
+
+}  // namespace
+}  // namespace pinfall
