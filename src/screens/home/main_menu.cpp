@@ -13,6 +13,7 @@
 #include "screens/home/level_item_view.h"
 #include "screens/home/tab_content.h"
 #include "screens/rooms/main_content_build.h"
+#include "screens/shop/shop_ticket_manager.h"
 
 namespace pinfall {
 
@@ -25,6 +26,7 @@ bool MainMenu::Show(const GUIParameters& parameter) {
   levelContent->SetActive(!building);
   buidlingContent->SetActive(building);
   FillLevelRoad();
+  shopTicketManager->Init();
   ActiveTab(MainPlay);
 
   StartRoutine(CheckShowQueuePopup());

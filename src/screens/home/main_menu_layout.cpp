@@ -4,6 +4,7 @@
 #include "screens/rooms/enable_buidling_mode.h"
 #include "screens/rooms/main_content_build.h"
 #include "screens/screen_templates.h"
+#include "screens/shop/shop_widgets.h"
 
 namespace pinfall {
 namespace {
@@ -17,9 +18,9 @@ constexpr Place SideButton(float side, float row) { return {{side * 445, 470 - r
 void AddWidgets(SceneObject& widgets, MainMenu& view) {
   AddRect(widgets, "WeeklyProgressionPanel", kWeeklyPlace);
   AddRect(widgets, "DailyBonus", SideButton(-1, 0));
-  AddRect(widgets, "Vip", SideButton(1, 0));
-  AddRect(widgets, "StarterPack", SideButton(1, 1));
-  AddRect(widgets, "RemoveAds", SideButton(1, 2));
+  AddVipButton(widgets, SideButton(1, 0));
+  AddStarterPackButton(widgets, SideButton(1, 1));
+  AddRemoveAdsButton(widgets, SideButton(1, 2));
 
   Button& customize = AddIconButton(widgets, "Customize", "icons/wrench", Hue::Teal, SideButton(-1, 1));
   customize.onClick.Add(&view, &MainMenu::OnCustomizeButtonClick);
@@ -40,6 +41,7 @@ void Build(SceneObject& root) {
   SceneObject& shop = AddRect(root, "ShopTab");
   SceneObject& skins = AddRect(root, "SkinsTab");
   view.contentRoot = {home, shop, skins};
+  view.shopTicketManager = BuildTicketShop(shop);
   shop.SetActive(false);
   skins.SetActive(false);
 
@@ -54,7 +56,7 @@ void Build(SceneObject& root) {
   settings.onClick.Add(&view, &MainMenu::OnSettingButtonClick);
   rooms.listHideUI = {widgets, tabBar, settings.Object()};
 
-  view.ticketIconTf = AddRect(root, "TicketPanel", kTicketPlace);
+  view.ticketIconTf = AddTicketPanel(root, "home", kTicketPlace).icon;
   view.vfxRewardPrefab = {"TicketSparks", BuildTicketSparks};
 }
 

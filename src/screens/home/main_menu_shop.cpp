@@ -4,6 +4,7 @@
 #include "game/services/audio_controller.h"
 #include "screens/home/main_menu.h"
 #include "screens/ingame/coin_reward_eff.h"
+#include "screens/shop/shop_ticket_manager.h"
 
 namespace pinfall {
 namespace {
@@ -34,9 +35,10 @@ void MainMenu::OnTicketArrived() {
   Tweens::DelayedCall(sparks, kSparksLifetime, [&sparks] { Destroy(sparks); });
 }
 
-void MainMenu::FocusShopVipPass(int /*pack*/) {
+void MainMenu::FocusShopVipPass(int pack) {
   if (!instance) return;
   instance->ActiveTab(Shop);
+  instance->shopTicketManager->ScrollToVipPass(pack);
 }
 
 void MainMenu::FocusShopOnEnable(float scroll) {
@@ -50,7 +52,10 @@ void MainMenu::_CheckFocusShopOnEnable() {
   Log::Info("__CheckFocusShopOnEnable {}", scroll);
   if (scroll < 0) return;
   // Later than `Show`, which selects the home tab.
-  Tweens::DelayedCall(*this, kShopFocusDelay, [this] { ActiveTab(Shop); });
+  Tweens::DelayedCall(*this, kShopFocusDelay, [this, scroll] {
+    ActiveTab(Shop);
+    shopTicketManager->ScrollTo(scroll);
+  });
 }
 
 }  // namespace pinfall
