@@ -2,6 +2,7 @@
 #include "screens/ingame/game_scene.h"
 #include "screens/ingame/power_up_button.h"
 #include "screens/kit/kit.h"
+#include "screens/shop/shop_widgets.h"
 
 namespace pinfall {
 namespace {
@@ -54,7 +55,7 @@ void AddHud(SceneObject& canvas, GameManager& manager) {
   manager.levelText = AddText(level, "Text", "", OutlinedText(46));
   AddTimer(hud, manager);
   manager.hardLevelDisplay = AddHardBadge(hud);
-  AddRect(hud, "Tickets", {{375, kTopRow}, {250, 80}});
+  AddTicketPanel(hud, "ingame", {{370, kTopRow}, {270, 80}});
 
   const BoosterButtons boosters = AddBoosterButtons(hud, {0, kBoosterRow});
   manager.undoBtn = boosters.undo;

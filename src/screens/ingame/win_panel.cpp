@@ -6,11 +6,14 @@
 
 #include "engine/core/preferences.h"
 #include "engine/tween/tweens.h"
+#include "framework/utils/random_helper.h"
+#include "game/data/user_data_service.h"
 #include "game/services/audio_controller.h"
 #include "game/services/game_service.h"
 #include "game/services/google_mobile_ads_helper.h"
 #include "game/services/rating_service.h"
 #include "puzzle/session/game_manager.h"
+#include "screens/home/main_menu.h"
 
 namespace pinfall {
 namespace {
@@ -52,10 +55,25 @@ Routine WinPanel::IShowCongrats(int level, float time, int puzzleReward) {
   txtPuzzle->Object().Parent()->SetActive(puzzleReward > 0);
   checkGO->SetActive(false);
   congratsGO->SetActive(true);
+  CheckAndShowPromoteIap();
   AudioController::TryPlaySFX(SoundName::level_win);
   co_await Seconds(kRatingDelay);
 
   CheckAndShowRating(level);
+}
+
+void WinPanel::CheckAndShowPromoteIap() {
+  const FirebaseConfig* remote = GameService::RemoteConfig();
+  if (!remote || !remote->enableLevelCompleteOffer) return;
+  UserDataService& profile = UserDataService::Instance();
+  std::vector<Handle<IAPItem>> candidates;
+  if (!profile.IsBoughtStarterPack()) candidates.push_back(starterPack);
+  if (!profile.IsRemovedAds()) candidates.insert(candidates.end(), {removeAd, removeAdPack});
+
+  const Handle<IAPItem> picked = candidates.empty() ? nullptr : RandomHelper::Choice(candidates);
+  for (const Handle<IAPItem>& item : {starterPack, removeAd, removeAdPack})
+    item->Object().SetActive(item == picked);
+  BindItems({picked}, *shopTicketConfigAsset, *this);
 }
 
 void WinPanel::CheckAndShowRating(int level) {
@@ -93,6 +111,9 @@ Routine WinPanel::IShowMilestone() {
   AudioController::TryPlaySFX(SoundName::reward_claim);
 }
 
-void WinPanel::FocusShop() { GameService::Instance().GoToHome(false); }
+void WinPanel::FocusShop() {
+  MainMenu::FocusShopOnEnable(1);
+  GameService::Instance().GoToHome(false);
+}
 
 }  // namespace pinfall

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "puzzle/session/level_views.h"
+#include "screens/shop/iap_item.h"
 
 namespace pinfall {
 
@@ -21,6 +22,12 @@ class WinPanel : public IWinPanel {
   Handle<Text> timeText;
   // Its parent is the puzzle group.
   Handle<Text> txtPuzzle;
+
+  // The offers, of which one shows at most.
+  Handle<IAPItem> starterPack;
+  Handle<IAPItem> removeAd;
+  Handle<IAPItem> removeAdPack;
+  std::shared_ptr<ShopTicketConfigAsset> shopTicketConfigAsset = ShopTicketConfigAsset::Load();
 
   // The milestone screen, with the level's place in the milestone and the tickets at its end.
   Handle<CanvasGroup> LevelCompleteScreen;
@@ -39,6 +46,10 @@ class WinPanel : public IWinPanel {
   // Goes home, to the shop.
   void FocusShop();
   void ClaimedReward() override { rewardPopup->SetActive(false); }
+
+  // Shows an offer that the player does not own yet, drawn at random.
+  void CheckAndShowPromoteIap();
+  void OnPurchaseSuccess(IAPItem& /*item*/, const Product& /*product*/) { CheckAndShowPromoteIap(); }
 
   // Asks once for each install, on the level that the remote configuration names.
   static void CheckAndShowRating(int level);

@@ -1,6 +1,7 @@
 #include "puzzle/session/game_manager.h"
 #include "screens/ingame/win_panel.h"
 #include "screens/kit/kit.h"
+#include "screens/shop/shop_widgets.h"
 
 namespace pinfall {
 namespace {
@@ -33,6 +34,13 @@ void AddTrophy(SceneObject& parent, Vec2 at) {
   AddSparkles(parent, at, {900, 560}, Palette::kCream);
 }
 
+IAPItem& AddOffer(SceneObject& parent, std::string_view productId) {
+  IAPItem& offer = AddOfferBanner(parent, productId, {{0, -345}, {940, 0}});
+  AddPopIn(offer.Object(), 0.3f);
+  offer.Object().SetActive(false);
+  return offer;
+}
+
 SceneObject& AddCongrats(SceneObject& body, WinPanel& panel) {
   SceneObject& congrats = AddRect(body, "Congrats");
   AddTrophy(congrats, {0, 330});
@@ -45,7 +53,9 @@ SceneObject& AddCongrats(SceneObject& body, WinPanel& panel) {
   AddPopIn(pieces.object, 0.55f);
   panel.txtPuzzle = pieces.text;
 
-  AddRect(congrats, "Offer", {{0, -330}, {920, 300}});
+  panel.starterPack = AddOffer(congrats, ProductIds::kStarterPack);
+  panel.removeAd = AddOffer(congrats, ProductIds::kRemoveAds);
+  panel.removeAdPack = AddOffer(congrats, ProductIds::kRemoveAdsBundle);
   Button& next = AddTextButton(congrats, "Continue", "CONTINUE", Hue::Green, {{0, -620}, kContinueSize});
   next.onClick.Add(&panel, &WinPanel::ContinueResult);
   AddPulse(next.Object(), 0.03f);
