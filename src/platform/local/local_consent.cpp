@@ -63,7 +63,7 @@ void LocalConsent::ShowForm(Done dismissed) {
       {
           .title = "Your privacy",
           .text = "May our partners use your data to choose the ads that you see?",
-          .note = "Test consent form, your answer stays on this device",
+          .note = "Test consent form, nothing is sent",
           .buttons =
               {{.name = "Consent", .label = "CONSENT", .onClick = agreeTo(kAllProviders), .isPrimary = true},
                {.name = "Close", .label = "DO NOT CONSENT", .onClick = agreeTo(kNoProviders)}},

@@ -15,4 +15,7 @@ class AndroidReferrer : public Component {
   static void GetInstallReferrer(Callback success, Callback fail = {});
 };
 
+// Its counterpart on the other kind of phone, which has no referrer to ask for.
+class UUIDiOS : public Component {};
+
 }  // namespace pinfall::sdk

@@ -20,6 +20,8 @@ struct OrvaneAdjustSettings {
   static OrvaneAdjustSettings LoadInstance();
 };
 
+struct AdjustAttributionExtends : AdjustAttribution {};
+
 // Starts the attribution service when it wakes, and keeps what that reports, also from run to run.
 class OrvaneAppsFlyerAndAdjust : public Component {
  public:
