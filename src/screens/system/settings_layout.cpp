@@ -11,13 +11,7 @@ void Build(SceneObject& root) {
   Settings& view = root.Add<Settings>();
   popup.close->onClick.Add(&view, &Settings::OnCloseBtnlicked);
 
-  const SoundSwitches switches = AddSoundSwitches(popup.frame, {0, 45});
-  view.soundToggle = switches.sound;
-  view.musicToggle = switches.music;
-  view.hapticToggle = switches.haptic;
-  switches.sound.onValueChanged.Add(&view, &Settings::OnSFXClicked);
-  switches.music.onValueChanged.Add(&view, &Settings::OnMusicClicked);
-  switches.haptic.onValueChanged.Add(&view, &Settings::OnHapticClicked);
+  view.Connect(AddSoundSwitches(popup.frame, {0, 45}));
 
   // The version number is the hidden control, so it neither moves nor sounds.
   Button& version = AddButton(popup.frame, "ShowConfig", "", {{0, -245}, {420, 90}});

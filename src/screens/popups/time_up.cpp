@@ -1,0 +1,68 @@
+#include "screens/popups/time_up.h"
+
+#include "game/analytics/mivo_analytics_helper.h"
+#include "game/services/game_service.h"
+
+namespace pinfall {
+namespace {
+
+struct PaymentEvents {
+  const char* taken;
+  const char* byTickets;
+  const char* byAd;
+};
+constexpr PaymentEvents kAddTimeEvents{MivoEventNames::timeup_bonus60, MivoEventNames::timeup_bonus60_ticked,
+                                       MivoEventNames::timeup_bonus60_rv};
+constexpr PaymentEvents kRetryEvents{MivoEventNames::timeup_retry, MivoEventNames::timeup_retry_ticked,
+                                     MivoEventNames::timeup_retry_rv};
+
+void LogPayment(const PaymentEvents& events, BoostItemType payment) {
+  MivoAnalyticsHelper::LogLevelEvent(events.taken);
+  if (payment == BoostItemType::HardLevelOffer) {
+    // The retry has no such event of its own.
+    MivoAnalyticsHelper::LogLevelEvent(MivoEventNames::timeup_bonus60_hardleveloffer);
+  } else {
+    MivoAnalyticsHelper::LogLevelEvent(payment == BoostItemType::Ticked ? events.byTickets : events.byAd);
+  }
+}
+
+}  // namespace
+
+bool TimeUp::Show(const GUIParameters& parameter) {
+  if (!parameter.empty()) data = ParameterAs<Data>(parameter);
+  decided = false;
+  return GUIBase::Show(parameter);
+}
+
+void TimeUp::OnAddTimeButtonClick() {
+  if (decided) return;
+  GameService::ShowBonusBooster([self = Handle(*this)](bool taken, const BoosterConfig&, BoostItemType payment) {
+    if (!taken || !self) return;
+    LogPayment(kAddTimeEvents, payment);
+    self->Decide(&Data::OnAddTime);
+    self->Hide({});
+  });
+}
+
+void TimeUp::OnRetryButtonClick() {
+  if (decided) return;
+  const auto retry = [self = Handle(*this)](bool taken, const BoosterConfig&, BoostItemType payment) {
+    if (!taken || !self) return;
+    LogPayment(kRetryEvents, payment);
+    self->Decide(&Data::OnRetry);
+    self->Hide({});
+  };
+  GameService::ShowRetryBooster(retry, true);
+}
+
+void TimeUp::OnCloseButtonClick() {
+  Decide(&Data::OnSkip);
+  Hide({});
+}
+
+void TimeUp::Decide(Action Data::* wayOut) {
+  if (std::exchange(decided, true) || !data) return;
+  if (const Action report = (*data).*wayOut) report();
+}
+
+}  // namespace pinfall

@@ -1,0 +1,32 @@
+#include "screens/kit/kit.h"
+#include "screens/popups/time_up.h"
+#include "screens/screen_templates.h"
+
+namespace pinfall {
+namespace {
+
+void Build(SceneObject& root) {
+  const PopupParts popup =
+      AddPopup(root, {.title = "TIME'S UP!", .size = {920, 980}, .hue = Hue::Red, .at = {0, 215}});
+  TimeUp& view = root.Add<TimeUp>();
+  popup.close->onClick.Add(&view, &TimeUp::OnCloseButtonClick);
+
+  AddSunburst(popup.frame, {0, 195}, 420, Palette::kOrange);
+  AddSway(AddIcon(popup.frame, "Clock", "icons/clock_low", {0, 195}, 270).Object(), 7, 0.7f);
+  AddText(popup.frame, "Message", "Don't give up now!", BodyText(54), {{0, -25}, {760, 80}});
+
+  Button& addTime = AddIconTextButton(popup.frame, "AddTime", "icons/booster_bonus_60s", "+60 SECONDS", Hue::Green,
+                                      {{0, -165}, {680, 160}});
+  addTime.onClick.Add(&view, &TimeUp::OnAddTimeButtonClick);
+  AddPulse(addTime.Object(), 0.03f);
+  AddIconTextButton(popup.frame, "Retry", "icons/booster_retry", "RETRY", Hue::Blue, {{0, -328}, {680, 140}})
+      .onClick.Add(&view, &TimeUp::OnRetryButtonClick);
+
+  AddRect(popup.body, "Offers", {{0, -520}, {920, 380}});
+}
+
+}  // namespace
+
+Template TimeUpTemplate() { return {"TimeUp", Build}; }
+
+}  // namespace pinfall
