@@ -35,9 +35,9 @@ std::vector<ScreenEntry> ScreenTable() {
       // The home lies under everything.
       Screen<MainMenuHandler>(GUIName::GUI_MainMenuHandler, 100, Transition::Cut, MainMenuTemplate()),
       // From here on, all stand above a level's own interface and its tools.
-      Screen<PauseHandler>(GUIName::GUI_PauseHandler, 2000, Transition::Pop, {}),
+      Screen<PauseHandler>(GUIName::GUI_PauseHandler, 2000, Transition::Pop, PauseTemplate()),
       // Opened by the level.
-      Screen<TimeUpHandler>(GUIName::GUI_TimeUpHandler, 2100, Transition::Pop, {}),
+      Screen<TimeUpHandler>(GUIName::GUI_TimeUpHandler, 2100, Transition::Pop, TimeUpTemplate()),
       // Opened by the home.
       Screen<SettingsHandler>(GUIName::GUI_SettingsHandler, 2200, Transition::Pop, SettingsTemplate()),
       // Opened by the settings, and can open most of what follows.
@@ -58,13 +58,13 @@ std::vector<ScreenEntry> ScreenTable() {
       // Opened by the home.
       Screen<CollectRewardPopupHandler>(GUIName::GUI_CollectRewardPopupHandler, 2900, Transition::Pop, {}),
       // Opened by every way into a level, and by the pause screen.
-      Screen<SelectBoosterPopupHandler>(GUIName::GUI_SelectBoosterPopupHandler, 3000, Transition::Pop, {}),
+      Screen<SelectBoosterPopupHandler>(GUIName::GUI_SelectBoosterPopupHandler, 3000, Transition::Pop, SelectBoosterPopupTemplate()),
       // Opened by the booster choice.
-      Screen<WinningStreakPopupHandler>(GUIName::GUI_WinningStreakHandler, 3100, Transition::Pop, {}),
+      Screen<WinningStreakPopupHandler>(GUIName::GUI_WinningStreakHandler, 3100, Transition::Pop, WinningStreakPopupTemplate()),
       // Opened by the level, the time-up screen and the booster choice.
-      Screen<BoosterHandler>(GUIName::GUI_BoosterHandler, 3200, Transition::Pop, {}),
+      Screen<BoosterHandler>(GUIName::GUI_BoosterHandler, 3200, Transition::Pop, BoosterTemplate()),
       // Opened by the level.
-      Screen<BoosterTutorialHandler>(GUIName::GUI_BoosterTutorialHandler, 3300, Transition::Pop, {}),
+      Screen<BoosterTutorialHandler>(GUIName::GUI_BoosterTutorialHandler, 3300, Transition::Pop, BoosterTutorialTemplate()),
       // Opened by the booster offer and by every ticket counter.
       Screen<PopupTicketHandler>(GUIName::GUI_PopupTicketHandler, 3400, Transition::Pop,
                                  PopupTicketTemplate()),
