@@ -58,13 +58,16 @@ std::vector<ScreenEntry> ScreenTable() {
       // Opened by the home.
       Screen<CollectRewardPopupHandler>(GUIName::GUI_CollectRewardPopupHandler, 2900, Transition::Pop, {}),
       // Opened by every way into a level, and by the pause screen.
-      Screen<SelectBoosterPopupHandler>(GUIName::GUI_SelectBoosterPopupHandler, 3000, Transition::Pop, SelectBoosterPopupTemplate()),
+      Screen<SelectBoosterPopupHandler>(GUIName::GUI_SelectBoosterPopupHandler, 3000, Transition::Pop,
+                                        SelectBoosterPopupTemplate()),
       // Opened by the booster choice.
-      Screen<WinningStreakPopupHandler>(GUIName::GUI_WinningStreakHandler, 3100, Transition::Pop, WinningStreakPopupTemplate()),
+      Screen<WinningStreakPopupHandler>(GUIName::GUI_WinningStreakHandler, 3100, Transition::Pop,
+                                        WinningStreakPopupTemplate()),
       // Opened by the level, the time-up screen and the booster choice.
       Screen<BoosterHandler>(GUIName::GUI_BoosterHandler, 3200, Transition::Pop, BoosterTemplate()),
       // Opened by the level.
-      Screen<BoosterTutorialHandler>(GUIName::GUI_BoosterTutorialHandler, 3300, Transition::Pop, BoosterTutorialTemplate()),
+      Screen<BoosterTutorialHandler>(GUIName::GUI_BoosterTutorialHandler, 3300, Transition::Pop,
+                                     BoosterTutorialTemplate()),
       // Opened by the booster offer and by every ticket counter.
       Screen<PopupTicketHandler>(GUIName::GUI_PopupTicketHandler, 3400, Transition::Pop,
                                  PopupTicketTemplate()),

@@ -22,8 +22,7 @@ void WinningStreak::OnWin() { StoreWins(SaturatingAdd(StoredWins(), 1)); }
 
 void WinningStreak::ResetWinningStreak() { StoreWins(0); }
 
-int WinningStreak::GetWinningStreakReward(std::string_view boosterId) {
-  const int streak = GetWinningStreak();
+int WinningStreak::RewardOf(int streak, std::string_view boosterId) {
   if (boosterId == BoosterConfig::LIGHTNING_STRIKE) return streak % 2;
   if (boosterId == BoosterConfig::BOMB) return streak >= 2 ? 1 : 0;
   return 0;

@@ -11,8 +11,6 @@
 namespace pinfall {
 namespace {
 
-constexpr int kLastLevelWithoutStreakBombs = 9;
-
 // What a run of losses has earned.
 int BonusAmount(const FirebaseConfig& config, std::string_view boosterId) {
   const auto& difficulty = config.dynamicDifficultyConfig;
@@ -67,7 +65,7 @@ void Level::CheckBombBooster() {
 }
 
 void Level::CheckWinningStreakBooster() {
-  if (GameService::CurrentLevel() > kLastLevelWithoutStreakBombs)
+  if (GameService::CurrentLevel() >= WinningStreak::kFirstLevel)
     InvokeMechanic(Mechanic::Bomb, WinningStreak::GetWinningStreakReward(BoosterConfig::BOMB));
 }
 

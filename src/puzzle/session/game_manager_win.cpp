@@ -16,7 +16,6 @@
 namespace pinfall {
 namespace {
 
-constexpr int kFirstStreakLevel = 10;
 // From the panel to the interstitial, and from there to the next stage.
 constexpr float kAdDelay = 1;
 constexpr float kNextStageDelay = 1;
@@ -66,7 +65,7 @@ Routine GameManager::ShowWinPanel() {
 
 void GameManager::RecordWin(bool hard, int curLevel, const ProgressionDisplayData& data) {
   Player().Profile().isNewUser = false;
-  if (hard && curLevel >= kFirstStreakLevel) WinningStreak::OnWin();
+  if (hard && curLevel >= WinningStreak::kFirstLevel) WinningStreak::OnWin();
   tickedToClaim = 0;
   if (data.isClear) {
     tickedToClaim = data.progression->ticked;

@@ -15,11 +15,21 @@ bool Booster::Show(const GUIParameters& parameter) {
     icon->sprite = data->icon;
     description->text = data->description;
     title->text = data->title.empty() ? "BOOSTER" : data->title;
-    priceText->text = "USE (" + Culture::Current().FormatGrouped(GameService::GetBoosterPrice(data->booster)) + ")";
+    priceText->text =
+        "USE (" + Culture::Current().FormatGrouped(GameService::GetBoosterPrice(data->booster)) + ")";
     visualState->SetState(data->showOffer ? "Offer" : "Normal");
     boardVState->SetState(data->boardState == kYellowBoard ? 1 : 0);
   }
+  if (hardLevelOffer) {
+    hardLevelOffer->OnPurchaseSuccess.Add(this, &Booster::OnPurchaseSuccess);
+    hardLevelOffer->Init();
+  }
   return GUIBase::Show(parameter);
+}
+
+void Booster::Hide(const GUIParameters& parameter) {
+  if (hardLevelOffer) hardLevelOffer->OnPurchaseSuccess.RemoveAll(this);
+  GUIBase::Hide(parameter);
 }
 
 void Booster::OnUseBtnClicked() {

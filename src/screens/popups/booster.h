@@ -6,7 +6,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "framework/gui/gui_base.h"
+#include "game/screens/home_screen_data.h"
 #include "game/screens/level_screen_data.h"
+#include "screens/shop/hard_level_offer.h"
 
 namespace pinfall {
 
@@ -15,8 +17,7 @@ class Booster : public GUIBase {
  public:
   using Data = BoosterPopupData;
   using BoostItemType = pinfall::BoostItemType;
-  // The boosters that a finished room gives.
-  enum class BoostType { Undo, Unscrew, Replay };
+  using BoostType = pinfall::BoostType;
 
   static constexpr char kYellowBoard[] = "yellow";
 
@@ -28,14 +29,19 @@ class Booster : public GUIBase {
   Handle<VisualStateSwitcher> visualState;
   // The default board, and the yellow one.
   Handle<VisualStateSwitcher> boardVState;
+  // May be empty.
+  Handle<HardLevelOffer> hardLevelOffer;
 
   bool Show(const GUIParameters& parameter) override;
+  void Hide(const GUIParameters& parameter) override;
 
   // With tickets.
   void OnUseBtnClicked();
   // With a rewarded ad.
   void OnClaimBtnClicked();
   void OnCloseBtnClicked();
+  // The offer pays for whichever booster is on sale, so that the level behind always resumes.
+  void OnPurchaseSuccess(const Product& /*product*/) { Deliver(BoostItemType::HardLevelOffer); }
 
  private:
   void Deliver(BoostItemType payment);

@@ -26,7 +26,8 @@ void BoosterSelectSlot::Init(std::string_view id) {
 }
 
 void BoosterSelectSlot::OnDisable() {
-  if (UserDataService::IsInstanceValid()) UserDataService::Instance().OnEquippedBoosterChanged.RemoveAll(this);
+  if (UserDataService::IsInstanceValid())
+    UserDataService::Instance().OnEquippedBoosterChanged.RemoveAll(this);
 }
 
 void BoosterSelectSlot::RefreshUI() {

@@ -59,11 +59,14 @@ void Pause::OfferAnotherTry() {
   Gui::Show(GUIName::GUI_SelectBoosterPopupHandler,
             {SelectBoosterPopup::Data{.OnPlay = [] { GameService::Instance().PlayGame(false); },
                                       .state = SelectBoosterPopup::kTryAgain,
-                                      .OnClose = [self = Handle(*this)] { if (self) self->Quit(); }}});
+                                      .OnClose =
+                                          [self = Handle(*this)] {
+                                            if (self) self->Quit();
+                                          }}});
 }
 
 void Pause::Quit() {
-  if (GameManager::instance) GameManager::instance->UseEquippedBooster();
+  GameManager::UseEquippedBooster();
   const int level = GameService::CurrentLevel();
   UserDataService& player = UserDataService::Instance();
   player.CountLose();

@@ -59,7 +59,9 @@ void Build(SceneObject& root) {
   view.confirmQuitPanel = AddQuitWarning(warnings);
   SceneObject& answers = AddAnswers(popup.frame, view);
 
-  const auto titled = [&title = popup.title](const char* text) { return [&title, text] { title.text = text; }; };
+  const auto titled = [&title = popup.title](const char* text) {
+    return [&title, text] { title.text = text; };
+  };
   VisualStateSwitcher& looks = popup.frame.Add<VisualStateSwitcher>();
   view.contentVS = looks;
   looks.AddLook("Menu", {AddMenu(popup.frame, view)}, titled("PAUSED"));

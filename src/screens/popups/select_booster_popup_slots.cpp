@@ -64,9 +64,11 @@ void SelectBoosterPopup::LogImpression(std::string_view id) const {
 void SelectBoosterPopup::LogEvent(std::string_view id, BoostItemType payment) {
   const bool byAd = payment == BoostItemType::Ads;
   if (id == BoosterConfig::BOMB) {
-    MivoAnalyticsHelper::LogLevelEvent(byAd ? MivoEventNames::level_bomb_rv : MivoEventNames::level_bomb_ticket, false);
+    MivoAnalyticsHelper::LogLevelEvent(
+        byAd ? MivoEventNames::level_bomb_rv : MivoEventNames::level_bomb_ticket, false);
   } else if (id == BoosterConfig::LIGHTNING_STRIKE) {
-    MivoAnalyticsHelper::LogLevelEvent(byAd ? MivoEventNames::level_lightning_rv : MivoEventNames::level_lightning_ticket, false);
+    MivoAnalyticsHelper::LogLevelEvent(
+        byAd ? MivoEventNames::level_lightning_rv : MivoEventNames::level_lightning_ticket, false);
   }
 }
 

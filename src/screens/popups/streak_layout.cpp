@@ -17,7 +17,8 @@ float StepX(int step) { return -180 + kStepWidth * static_cast<float>(step - 1);
 void AddStep(SceneObject& track, int step, int streak) {
   const float x = StepX(step);
   SceneObject& card =
-      AddCard(track, "Step", step == streak ? CardLook::Gold : CardLook::Plain, {{x, 45}, {200, 190}}).Object();
+      AddCard(track, "Step", step == streak ? CardLook::Gold : CardLook::Plain, {{x, 45}, {200, 190}})
+          .Object();
   AddStreakRewards(card, step, {0, 10}, step == WinningStreak::kLongest ? 100 : 124);
   if (step == streak) AddPulse(card);
 

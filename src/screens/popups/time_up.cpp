@@ -1,6 +1,8 @@
 #include "screens/popups/time_up.h"
 
+#include "engine/core/random.h"
 #include "game/analytics/mivo_analytics_helper.h"
+#include "game/data/user_data_service.h"
 #include "game/services/game_service.h"
 
 namespace pinfall {
@@ -31,17 +33,48 @@ void LogPayment(const PaymentEvents& events, BoostItemType payment) {
 bool TimeUp::Show(const GUIParameters& parameter) {
   if (!parameter.empty()) data = ParameterAs<Data>(parameter);
   decided = false;
+
+  const bool isVip = UserDataService::Instance().IsVipSubscription();
+  HidePasses();
+  if (!isVip) ShowRandomPass();
+  if (hardLevelOffer) hardLevelOffer->Object().SetActive(isVip);
+  if (hardLevelOffer && isVip) {
+    hardLevelOffer->OnPurchaseSuccess.Add(this, &TimeUp::OnHardLevelOfferPurchaseSuccess);
+    hardLevelOffer->Init();
+  }
   return GUIBase::Show(parameter);
+}
+
+void TimeUp::Hide(const GUIParameters& parameter) {
+  if (hardLevelOffer) hardLevelOffer->OnPurchaseSuccess.RemoveAll(this);
+  GUIBase::Hide(parameter);
+}
+
+void TimeUp::ShowRandomPass() {
+  if (vipPacks.empty()) return;
+  const Handle<IAPItem> pass = vipPacks[Random::Game().Range(0, static_cast<int>(vipPacks.size()))];
+  pass->Object().SetActive(true);
+  BindItems({pass}, *shopTicketConfigAsset, *this);
+}
+
+void TimeUp::HidePasses() {
+  for (IAPItem& pass : Alive(vipPacks)) pass.Object().SetActive(false);
+}
+
+void TimeUp::OnPurchaseSuccess(IAPItem& item, const Product& /*product*/) {
+  HidePasses();
+  item.OnPurchaseSuccess.RemoveAll(this);
 }
 
 void TimeUp::OnAddTimeButtonClick() {
   if (decided) return;
-  GameService::ShowBonusBooster([self = Handle(*this)](bool taken, const BoosterConfig&, BoostItemType payment) {
-    if (!taken || !self) return;
-    LogPayment(kAddTimeEvents, payment);
-    self->Decide(&Data::OnAddTime);
-    self->Hide({});
-  });
+  GameService::ShowBonusBooster(
+      [self = Handle(*this)](bool taken, const BoosterConfig&, BoostItemType payment) {
+        if (!taken || !self) return;
+        LogPayment(kAddTimeEvents, payment);
+        self->Decide(&Data::OnAddTime);
+        self->Hide({});
+      });
 }
 
 void TimeUp::OnRetryButtonClick() {
