@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaskOrder = -100;
 constexpr int kToolOrder = 100;
-constexpr Vec2 kHintPosition{0, -7.75f};
+constexpr Vec2 kHintPosition{0, -6.35f};
 // Where the hand holds it, from the striking point, and the angle at which its face lands there.
 constexpr Vec2 kGrip{2, 0.9f};
 constexpr float kBlowAngle = 90;
@@ -20,16 +20,12 @@ SceneObject& AddMask(SceneObject& root) {
   SpriteRenderer& mask = AddPicture(root, "Mask", "ui/panel", kMaskOrder);
   mask.drawMode = DrawMode::Sliced;
   mask.size = {14, 23};
-  mask.color = Color::Hex(0x0a141e, 0.6f);
+  mask.color = Color::Hex(0x0c2038, 0.78f);
 
-  SpriteRenderer& plate = AddPicture(mask.Object(), "Hint", "ui/panel", kMaskOrder + 1, kHintPosition);
-  plate.drawMode = DrawMode::Sliced;
-  plate.size = {9.2f, 1.6f};
-  plate.color = Color::Hex(0xfff8e8);
-  auto& hint = plate.Object().AddChild("Text").Add<WorldText>();
+  auto& hint = mask.Object().AddChild("Hint", kHintPosition).Add<WorldText>();
   hint.text = "Tap a bar to smash it!";
-  hint.style = {.size = 62, .color = Color::Hex(0x22303f)};
-  hint.sortingOrder = kMaskOrder + 2;
+  hint.style = {.size = 62, .outlineWidth = 7};
+  hint.sortingOrder = kToolOrder - 1;
   return mask.Object();
 }
 

@@ -34,41 +34,47 @@ void AddTrophy(SceneObject& parent, Vec2 at) {
   AddSparkles(parent, at, {900, 560}, Palette::kCream);
 }
 
-IAPItem& AddOffer(SceneObject& parent, std::string_view productId) {
-  IAPItem& offer = AddOfferBanner(parent, productId, {{0, -345}, {940, 0}});
-  AddPopIn(offer.Object(), 0.3f);
-  offer.Object().SetActive(false);
-  return offer;
-}
+void AddResult(SceneObject& column, WinPanel& panel) {
+  SceneObject& result = AddRect(column, "Result", {.size = {1000, 1000}});
+  AddTrophy(result, {0, 30});
+  AddPopIn(AddRibbon(result, "LEVEL COMPLETE", {0, 380}).object);
+  panel.timeText = AddText(result, "Time", "", OutlinedText(58, Hue::Violet), {{0, -260}, {940, 80}});
 
-SceneObject& AddCongrats(SceneObject& body, WinPanel& panel) {
-  SceneObject& congrats = AddRect(body, "Congrats");
-  AddTrophy(congrats, {0, 330});
-  AddPopIn(AddRibbon(congrats, "LEVEL COMPLETE", {0, 660}).object);
-  panel.timeText = AddText(congrats, "Time", "", OutlinedText(56), {{0, 50}, {940, 80}});
-
-  const IconLabelled pieces = AddCounter(congrats, "Puzzle", "icons/puzzle", "", {{10, -80}, {300, 110}});
-  pieces.object.Require<Image>().color = kWhite.WithAlpha(0.18f);
+  const IconLabelled pieces = AddCounter(result, "Puzzle", "icons/puzzle", "", {{10, -400}, {300, 110}});
   pieces.text.style = OutlinedText(76);
   AddPopIn(pieces.object, 0.55f);
   panel.txtPuzzle = pieces.text;
+}
 
-  panel.starterPack = AddOffer(congrats, ProductIds::kStarterPack);
-  panel.removeAd = AddOffer(congrats, ProductIds::kRemoveAds);
-  panel.removeAdPack = AddOffer(congrats, ProductIds::kRemoveAdsBundle);
-  Button& next = AddTextButton(congrats, "Continue", "CONTINUE", Hue::Green, {{0, -620}, kContinueSize});
+void AddWaysOn(SceneObject& column, WinPanel& panel) {
+  SceneObject& row = AddRect(column, "Buttons", {.size = {1000, 220}});
+  Button& next = AddTextButton(row, "Continue", "CONTINUE", Hue::Green, {.size = kContinueSize});
   next.onClick.Add(&panel, &WinPanel::ContinueResult);
   AddPulse(next.Object(), 0.03f);
-  AddIconButton(congrats, "Shop", "icons/shop", Hue::Orange, {{-400, -620}, {150, 156}})
+  AddIconButton(row, "Shop", "icons/shop", Hue::Orange, {{-400, 0}, {150, 156}})
       .onClick.Add(&panel, &WinPanel::FocusShop);
+}
+
+SceneObject& AddStage(SceneObject& body, std::string name) {
+  SceneObject& stage = AddRect(body, std::move(name));
+  AddBackdrop(stage, Color::Hex(0x8a5cf0), Color::Hex(0x2d2470));
+  return stage;
+}
+
+SceneObject& AddCongrats(SceneObject& body, WinPanel& panel) {
+  SceneObject& congrats = AddStage(body, "Congrats");
+  SceneObject& column = AddColumn(congrats, "Column", 30, {{0, kBannerClearance / 2}});
+  AddResult(column, panel);
+  AddRect(column, "Offer", {.size = {920, 300}}).SetActive(false);
+  AddWaysOn(column, panel);
   AddConfetti(congrats);
   return congrats;
 }
 
 CanvasGroup& AddMilestone(SceneObject& body, WinPanel& panel, GameManager& manager) {
-  SceneObject& screen = AddRect(body, "Milestone");
+  SceneObject& screen = AddStage(body, "Milestone");
   SceneObject& frame = AddImage(screen, "Frame", "ui/popup_frame", {{0, 110}, {920, 940}}).Object();
-  AddTitlePlate(frame, "MILESTONE", Hue::Violet, {{0, -8}, {}, Anchor::kTop});
+  AddTitlePlate(frame, "MILESTONE", Hue::Blue, {{0, -8}, {}, Anchor::kTop});
 
   SceneObject& box = AddRect(frame, "Reward", {{0, 150}, {400, 400}});
   AddSunburst(box, {}, 520);
@@ -96,8 +102,7 @@ SceneObject& AddRewardPopup(SceneObject& root, WinPanel& panel, GameManager& man
       object,
       {.title = "REWARD", .size = {920, 1000}, .hue = Hue::Orange, .closeButton = false, .at = {0, 80}});
   AddSunburst(popup.frame, {0, 140}, 620);
-  AddIcon(popup.frame, "Gift", "icons/gift_open", {0, 90}, 320);
-  AddBob(AddIcon(popup.frame, "Ticket", "icons/ticket", {0, 250}, 220).Object());
+  AddBob(AddIcon(popup.frame, "Gift", "icons/gift_open", {0, 150}, 380).Object());
   panel.txtRewardAmount =
       AddIconText(popup.frame, "Tickets", "icons/ticket", "", OutlinedText(96), {0, -140}).text;
   AddTextButton(popup.frame, "Close", "CLAIM", Hue::Green, {{0, -320}})

@@ -1,0 +1,148 @@
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/config/booster_config_asset.h"
+#include "playing/level_test.h"
+#include "puzzle/mechanics/bomb_drop.h"
+#include "puzzle/session/game_manager.h"
+#include "support/level_xml.h"
+
+namespace pinfall {
+namespace {
+
+// All four boosters are unlocked here, and none is free.
+constexpr int kStage = 16;
+constexpr char kStock[] =
+    R"({"boosterUndo": 2, "boosterReplay": 2, "boosterUnscrew": 2, "boosterHammer": 2})";
+
+class LevelBoosters : public LevelTest {
+ protected:
+  LevelBoosters() { ServeStages(); }
+
+  static bool HasBar(const std::string& id) {
+    return std::ranges::count(Board().bars, id, &BoardState::BarState::id) > 0;
+  }
+  void Strike(Vec2 point) {
+    game->Tap(point);
+    game->Wait(1.1);
+  }
+};
+
+TEST_F(LevelBoosters, EachIsTakenFromTheStockAndDoesItsWork) {
+  StartAtStage(kStage, kStock);
+  Move("s1", FreeHole(0));
+  Move("s2", FreeHole(1), 3);
+  EXPECT_FALSE(BarNamed("b1").screwed);
+  Click("Undo");
+  AwaitPlaying();
+  EXPECT_TRUE(BarNamed("b1").screwed);
+  EXPECT_AT(BoltNamed("s2"), -0.7f, 1);
+
+  Click("Unscrew");
+  Click("Unscrew");
+  game->Tap(At(BoltNamed("s3")));
+  game->Tap(At(BoltNamed("s4")));
+  EXPECT_FALSE(HasBolt("s3"));
+  EXPECT_TRUE(BoltNamed("s4").selected);
+
+  Click("Retry");
+  AwaitStage(kStage);
+  EXPECT_TRUE(HasBolt("s3"));
+
+  Click("Hammer");
+  Click("Hammer");
+  Strike({0, -5});
+  EXPECT_TRUE(HasBar("b1") && HasBar("b2"));
+  Strike(At(BarNamed("b1")));
+  EXPECT_TRUE(!HasBar("b1") && IsPlaying());
+  for (const int left :
+       {Profile().boosterUndo, Profile().boosterReplay, Profile().boosterUnscrew, Profile().boosterHammer})
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(LevelBoosters, OneIsFreeOnItsUnlockLevelAndLockedBeforeIt) {
+  StartAtStage(10, kStock);
+  EXPECT_TRUE(Shows("FREE") && Shows("Level 8"));
+  Click("Hammer");
+  EXPECT_TRUE(IsPlaying());
+  Click("Unscrew");
+  game->Tap(At(BoltNamed("s1")));
+  EXPECT_FALSE(HasBolt("s1"));
+  EXPECT_EQ(Profile().boosterUnscrew + Profile().boosterHammer, 4);
+}
+
+TEST_F(LevelBoosters, TheHammerLightsAndTakesTheTopmostBarAndUndoLeavesItGone) {
+  ServeStages(LevelXml(SimpleObjects() + BarXml(7, {-2.2f, 1}, R"(id="top")")));
+  StartAtStage(kStage, kStock);
+  Move("s3", FreeHole(2));
+  Click("Hammer");
+  Bar& top = *Bar::TopmostAt({-2.2f, 1});
+  const Color plain = top.GetColor();
+  game->PointerDown(Camera::WorldToScreen({-2.2f, 1}));
+  game->Step(2);
+  EXPECT_NE(top.GetColor(), plain);
+  game->PointerUp();
+  AwaitPlaying();
+  EXPECT_TRUE(!HasBar("top") && HasBar("b1"));
+
+  Click("Undo");
+  WinStage();
+}
+
+TEST_F(LevelBoosters, TheHammerGoesAwayWhenTheLastBarFallsByItself) {
+  StartAtStage(kStage, kStock);
+  for (int i = 0; i < 4; ++i) Move(fmt::format("s{}", i + 1), FreeHole(i));
+  Click("Hammer");
+  Await("the win panel", [] { return Shows("WELL DONE!"); });
+}
+
+TEST_F(LevelBoosters, NoBoltIsMovedUnderABarWhileAnUndoSettles) {
+  const Vec2 underBar{-2.2f, 1};
+  ServeStages(LevelXml(SimpleObjects() + PieceXml("hole", underBar)));
+  StartAtStage(kStage, kStock);
+  Move("s3", FreeHole(2));
+  Click("Undo");
+  Move("s4", underBar, 1);
+  EXPECT_AT(BoltNamed("s4"), 3.7f, -1);
+}
+
+TEST_F(LevelBoosters, UndoWithoutAMoveWarnsAndCostsNothing) {
+  StartAtStage(kStage, kStock);
+  Click("Undo");
+  game->Wait(5);
+  EXPECT_TRUE(Shows("You can't undo") && Shows("02:59"));
+  Click("Close");
+  AwaitPlaying();
+  EXPECT_EQ(Profile().boosterUndo, 2);
+}
+
+TEST_F(LevelBoosters, OneWithoutAConfigurationNeverPausesTheStage) {
+  StorePreference("first_time_HAMMER", 0);
+  LaunchAtStage(kStage);
+  BoosterConfigAsset::Load()->configs.clear();
+  AwaitPlaying();
+  Move("s1", FreeHole(0));
+  for (const char* button : {"Undo", "Retry", "Unscrew", "Hammer", "Hammer"}) {
+    Click(button);
+    EXPECT_TRUE(IsPlaying()) << button;
+  }
+}
+
+TEST_F(LevelBoosters, TheStreakAndTheLoseCountClearBarsBeforeTheFirstTap) {
+  const auto fallen = [this] {
+    game->Wait(3);
+    return 2 - std::ranges::count(Board().bars, true, &BoardState::BarState::screwed);
+  };
+  StorePreference("WINNING_STREAK", 1);
+  StartAtStage(30);
+  EXPECT_EQ(fallen(), 1);
+
+  // On a hard stage the bomb waits for the warning.
+  StorePreference("WINNING_STREAK", 0);
+  LaunchAtStage(31, R"({"loseCount": 3})");
+  Await("the bomb", [] { return Scenes::Find<BombDrop>() != nullptr; });
+  EXPECT_FALSE(Shows("HARD STAGE") || IsPlaying());
+  AwaitPlaying();
+}
+
+}  // namespace
+}  // namespace pinfall
