@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/record_json.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/ui.h"
 
 namespace pinfall {
 
@@ -82,7 +81,7 @@ bool GameTest::IsOpen(std::string_view screen) { return std::ranges::count(OpenS
 
 bool GameTest::Shows(std::string_view text) {
   return std::ranges::any_of(
-      Ui::VisibleTexts(), [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+      VisibleTexts(), [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 std::vector<std::string> GameTest::AnalyticsEvents() const {

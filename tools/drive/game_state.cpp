@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
@@ -33,6 +34,15 @@ std::vector<std::string> OpenScreens() {
   return names;
 }
 
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const WorldText* label : Scenes::FindAll<WorldText>()) {
+    if (label->IsEnabled() && !label->text.empty()) texts.push_back(StripMarkup(label->text));
+  }
+  std::ranges::move(Ui::VisibleTexts(), std::back_inserter(texts));
+  return texts;
+}
+
 std::optional<ControlState> FindControl(std::string_view name) {
   std::optional<ControlState> topmost;
   for (const ControlState& control : Controls()) {
@@ -42,7 +52,7 @@ std::optional<ControlState> FindControl(std::string_view name) {
 }
 
 GameState GameState::Read() {
-  return {Scenes::Active().Name(), OpenScreens(),     Ui::VisibleTexts(), Controls(),
+  return {Scenes::Active().Name(), OpenScreens(),     VisibleTexts(), Controls(),
           Log::ExceptionCount(),   BoardState::Read()};
 }
 

@@ -68,6 +68,8 @@ struct GameState {
 };
 
 std::vector<std::string> OpenScreens();
+// Without markup: those on the board, and then those on canvases.
+std::vector<std::string> VisibleTexts();
 // The topmost control with that name or label that a player could hit.
 std::optional<ControlState> FindControl(std::string_view name);
 

@@ -55,6 +55,8 @@ Routine WinPanel::IShowCongrats(int level, float time, int puzzleReward) {
   txtPuzzle->Object().Parent()->SetActive(puzzleReward > 0);
   checkGO->SetActive(false);
   congratsGO->SetActive(true);
+  // Only a home that has been seen can be asked to open its shop.
+  shopBtn->SetActive(static_cast<bool>(MainMenu::instance));
   CheckAndShowPromoteIap();
   AudioController::TryPlaySFX(SoundName::level_win);
   co_await Seconds(kRatingDelay);
@@ -65,14 +67,14 @@ Routine WinPanel::IShowCongrats(int level, float time, int puzzleReward) {
 void WinPanel::CheckAndShowPromoteIap() {
   const FirebaseConfig* remote = GameService::RemoteConfig();
   if (!remote || !remote->enableLevelCompleteOffer) return;
-  UserDataService& profile = UserDataService::Instance();
+  UserDataService& player = UserDataService::Instance();
   std::vector<Handle<IAPItem>> candidates;
-  if (!profile.IsBoughtStarterPack()) candidates.push_back(starterPack);
-  if (!profile.IsRemovedAds()) candidates.insert(candidates.end(), {removeAd, removeAdPack});
+  if (!player.IsBoughtStarterPack()) candidates.push_back(starterPack);
+  if (!player.IsRemovedAds()) candidates.insert(candidates.end(), {removeAd, removeAdPack});
 
   const Handle<IAPItem> picked = candidates.empty() ? nullptr : RandomHelper::Choice(candidates);
-  for (const Handle<IAPItem>& item : {starterPack, removeAd, removeAdPack})
-    item->Object().SetActive(item == picked);
+  for (IAPItem& item : Alive<IAPItem>({starterPack, removeAd, removeAdPack}))
+    item.Object().SetActive(picked == &item);
   BindItems({picked}, *shopTicketConfigAsset, *this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/canvas.h"
@@ -22,12 +23,12 @@ class WinPanel : public IWinPanel {
   Handle<Text> timeText;
   // Its parent is the puzzle group.
   Handle<Text> txtPuzzle;
-
-  // The offers, of which one shows at most.
+  Handle<SceneObject> shopBtn;
+  // At most one of these is on offer.
   Handle<IAPItem> starterPack;
   Handle<IAPItem> removeAd;
   Handle<IAPItem> removeAdPack;
-  std::shared_ptr<ShopTicketConfigAsset> shopTicketConfigAsset = ShopTicketConfigAsset::Load();
+  std::shared_ptr<ShopTicketConfigAsset> shopTicketConfigAsset;
 
   // The milestone screen, with the level's place in the milestone and the tickets at its end.
   Handle<CanvasGroup> LevelCompleteScreen;
@@ -47,10 +48,9 @@ class WinPanel : public IWinPanel {
   void FocusShop();
   void ClaimedReward() override { rewardPopup->SetActive(false); }
 
-  // Shows an offer that the player does not own yet, drawn at random.
+  // Offers one of the packs that the player lacks, when the remote configuration allows it.
   void CheckAndShowPromoteIap();
   void OnPurchaseSuccess(IAPItem& /*item*/, const Product& /*product*/) { CheckAndShowPromoteIap(); }
-
   // Asks once for each install, on the level that the remote configuration names.
   static void CheckAndShowRating(int level);
 

@@ -46,13 +46,20 @@ void AddResult(SceneObject& column, WinPanel& panel) {
   panel.txtPuzzle = pieces.text;
 }
 
+IAPItem& AddHiddenOffer(SceneObject& column, std::string_view productId) {
+  IAPItem& offer = AddOfferBanner(column, productId);
+  offer.Object().SetActive(false);
+  return offer;
+}
+
 void AddWaysOn(SceneObject& column, WinPanel& panel) {
   SceneObject& row = AddRect(column, "Buttons", {.size = {1000, 220}});
   Button& next = AddTextButton(row, "Continue", "CONTINUE", Hue::Green, {.size = kContinueSize});
   next.onClick.Add(&panel, &WinPanel::ContinueResult);
   AddPulse(next.Object(), 0.03f);
-  AddIconButton(row, "Shop", "icons/shop", Hue::Orange, {{-400, 0}, {150, 156}})
-      .onClick.Add(&panel, &WinPanel::FocusShop);
+  Button& shop = AddIconButton(row, "Shop", "icons/shop", Hue::Orange, {{-400, 0}, {150, 156}});
+  shop.onClick.Add(&panel, &WinPanel::FocusShop);
+  panel.shopBtn = shop.Object();
 }
 
 SceneObject& AddStage(SceneObject& body, std::string name) {
@@ -65,7 +72,10 @@ SceneObject& AddCongrats(SceneObject& body, WinPanel& panel) {
   SceneObject& congrats = AddStage(body, "Congrats");
   SceneObject& column = AddColumn(congrats, "Column", 30, {{0, kBannerClearance / 2}});
   AddResult(column, panel);
-  AddRect(column, "Offer", {.size = {920, 300}}).SetActive(false);
+  panel.starterPack = AddHiddenOffer(column, ProductIds::kStarterPack);
+  panel.removeAd = AddHiddenOffer(column, ProductIds::kRemoveAds);
+  panel.removeAdPack = AddHiddenOffer(column, ProductIds::kRemoveAdsBundle);
+  panel.shopTicketConfigAsset = ShopTicketConfigAsset::Load();
   AddWaysOn(column, panel);
   AddConfetti(congrats);
   return congrats;
