@@ -43,20 +43,20 @@ std::vector<ScreenEntry> ScreenTable() {
       // Opened by the settings, and can open most of what follows.
       Screen<GameConfigHandler>(GUIName::GUI_GameConfigHandler, 2300, Transition::Pop, {}),
       // Opened by the home.
-      Screen<DailyLoginPopupHandler>(GUIName::GUI_DailyLoginPopupHandler, 2400, Transition::Pop, {}),
+      Screen<DailyLoginPopupHandler>(GUIName::GUI_DailyLoginPopupHandler, 2400, Transition::Pop, DailyLoginPopupTemplate()),
       // Opened by the home.
-      Screen<WelcomeBackRewardHandler>(GUIName::GUI_WelcomeBackRewardHandler, 2500, Transition::Pop, {}),
+      Screen<WelcomeBackRewardHandler>(GUIName::GUI_WelcomeBackRewardHandler, 2500, Transition::Pop, WelcomeBackRewardTemplate()),
       // Opened by a finished room.
       Screen<BuildCompleteRewardPopupHandler>(GUIName::GUI_BuildCompleteRewardPopupHandler, 2600,
                                               Transition::Pop, BuildCompleteRewardPopupTemplate()),
       // Opened by the home's weekly panel.
       Screen<WeeklyEventProgressionPopupHandler>(GUIName::GUI_WeeklyEventProgressionPopupHandler, 2700,
-                                                 Transition::Pop, {}),
+                                                 Transition::Pop, WeeklyEventProgressionPopupTemplate()),
       // Opened by the home and by the weekly milestones.
       Screen<WeeklyEventInfoPopupHandler>(GUIName::GUI_WeeklyEventInfoPopupHandler, 2800, Transition::Pop,
-                                          {}),
+                                          WeeklyEventInfoPopupTemplate()),
       // Opened by the home.
-      Screen<CollectRewardPopupHandler>(GUIName::GUI_CollectRewardPopupHandler, 2900, Transition::Pop, {}),
+      Screen<CollectRewardPopupHandler>(GUIName::GUI_CollectRewardPopupHandler, 2900, Transition::Pop, CollectRewardPopupTemplate()),
       // Opened by every way into a level, and by the pause screen.
       Screen<SelectBoosterPopupHandler>(GUIName::GUI_SelectBoosterPopupHandler, 3000, Transition::Pop,
                                         SelectBoosterPopupTemplate()),

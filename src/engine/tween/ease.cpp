@@ -36,6 +36,8 @@ float Eased(Ease ease, float t) {
       return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::OutCubic:
       return 1 - rest * rest * rest;
+    case Ease::InOutQuart:
+      return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * rest * rest * rest * rest;
     case Ease::InOutSine:
       return (1 - std::cos(kPi * t)) / 2;
     case Ease::InBack:

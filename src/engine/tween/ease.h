@@ -8,6 +8,7 @@ enum class Ease {
   OutQuad,
   InOutQuad,
   OutCubic,
+  InOutQuart,
   InOutSine,
   InBack,
   OutBack,

@@ -59,6 +59,8 @@ class WeeklyProgressionService : public ProgressionBase<WeeklyProgressionService
   bool IsCollected(std::string_view type, std::string_view value);
   // Empty for an unknown reward.
   Sprite GetRewardIcon(std::string_view type, std::string_view value) const;
+  // Of the first reward of that step; empty when there is none.
+  Sprite GetStepIcon(int level) const;
 
   // For developers: logs when a week that began now would end.
   static void NextMonday();

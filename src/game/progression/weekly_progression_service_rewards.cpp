@@ -66,4 +66,10 @@ Sprite WeeklyProgressionService::GetRewardIcon(std::string_view type, std::strin
   return booster ? booster->icon : Sprite();
 }
 
+Sprite WeeklyProgressionService::GetStepIcon(int level) const {
+  const WeeklyProgression* step = Config().GetProgressionByLevel(level);
+  if (!step || step->rewards.empty()) return {};
+  return GetRewardIcon(step->rewards.front().type, step->rewards.front().value);
+}
+
 }  // namespace pinfall

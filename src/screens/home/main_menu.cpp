@@ -12,6 +12,7 @@
 #include "game/services/game_service.h"
 #include "screens/home/level_item_view.h"
 #include "screens/home/tab_content.h"
+#include "screens/home/weekly_progression_panel.h"
 #include "screens/rooms/main_content_build.h"
 #include "screens/shop/shop_ticket_manager.h"
 
@@ -21,6 +22,7 @@ bool MainMenu::Show(const GUIParameters& parameter) {
   instance = this;
   AudioController::Instance().PlayBgMusic(SoundName::bgm_menu);
   AdsService::Instance().ShowBanner();
+  weeklyProgressionPanel->Refresh();
 
   const bool building = GameService::IsEnableBuildingMode();
   levelContent->SetActive(!building);

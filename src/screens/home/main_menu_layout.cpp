@@ -1,6 +1,9 @@
 #include "screens/home/home_layout.h"
 #include "screens/home/main_menu.h"
+#include "screens/home/daily_bonus_button.h"
+#include "screens/home/weekly_progression_panel.h"
 #include "screens/kit/kit.h"
+#include "screens/skins/ui_skin.h"
 #include "screens/rooms/enable_buidling_mode.h"
 #include "screens/rooms/main_content_build.h"
 #include "screens/screen_templates.h"
@@ -10,14 +13,13 @@ namespace pinfall {
 namespace {
 
 constexpr Place kTicketPlace{{-345, kHomeCountersY}, {300, 84}};
-constexpr Place kWeeklyPlace{{0, 680}, {820, 150}};
+constexpr Vec2 kWeeklyAt{0, 690};
 
 // Three down each side, from row 0; `side` is -1 or 1.
 constexpr Place SideButton(float side, float row) { return {{side * 445, 470 - row * 165}, {140, 146}}; }
 
 void AddWidgets(SceneObject& widgets, MainMenu& view) {
-  AddRect(widgets, "WeeklyProgressionPanel", kWeeklyPlace);
-  AddRect(widgets, "DailyBonus", SideButton(-1, 0));
+  AddDailyBonusButton(widgets, SideButton(-1, 0));
   AddVipButton(widgets, SideButton(1, 0));
   AddStarterPackButton(widgets, SideButton(1, 1));
   AddRemoveAdsButton(widgets, SideButton(1, 2));
@@ -25,6 +27,7 @@ void AddWidgets(SceneObject& widgets, MainMenu& view) {
   Button& customize = AddIconButton(widgets, "Customize", "icons/wrench", Hue::Teal, SideButton(-1, 1));
   customize.onClick.Add(&view, &MainMenu::OnCustomizeButtonClick);
   widgets.Add<EnableBuidlingMode>().targets = {customize.Object()};
+  view.weeklyProgressionPanel = AddWeeklyProgressionPanel(widgets, kWeeklyAt);
 }
 
 void BuildTicketSparks(SceneObject& root) {
@@ -42,6 +45,7 @@ void Build(SceneObject& root) {
   SceneObject& skins = AddRect(root, "SkinsTab");
   view.contentRoot = {home, shop, skins};
   view.shopTicketManager = BuildTicketShop(shop);
+  BuildSkinShop(skins);
   shop.SetActive(false);
   skins.SetActive(false);
 

@@ -10,6 +10,7 @@
 #include "game/screens/home_screen_data.h"
 #include "game/services/game_service.h"
 #include "screens/home/main_menu.h"
+#include "screens/popups/welcome_back_reward.h"
 
 namespace pinfall {
 namespace {
@@ -17,9 +18,6 @@ namespace {
 constexpr float kQueueDelay = 0.2f;
 constexpr double kVipPromoteInterval = 5 * 60;
 constexpr char kVipClaimDayKey[] = "VIP_ClaimRewardDay";
-constexpr char kLastLoginKey[] = "LAST_LOGIN_TIME";
-constexpr char kWelcomeBackKey[] = "WELCOME_BACK_GIFT";
-constexpr int kWelcomeBackDays = 14;
 
 // The built-in values while there is no remote record.
 const FirebaseConfig& Switches() {
@@ -45,13 +43,13 @@ Routine MainMenu::CheckShowQueuePopup() {
 
 bool MainMenu::CheckWelcomeBackReward() {
   const LocalTime now = Calendar::LocalNow();
-  const auto lastLogin = Culture::Invariant().ParseDate(Preferences::GetString(kLastLoginKey));
-  if (lastLogin && now - *lastLogin >= std::chrono::days(kWelcomeBackDays))
-    Preferences::SetInt(kWelcomeBackKey, 1);
-  Preferences::SetString(kLastLoginKey, Culture::Invariant().Format(now));
+  const auto lastLogin = Culture::Invariant().ParseDate(Preferences::GetString(WelcomeBackReward::LAST_LOGIN_TIME));
+  if (lastLogin && now - *lastLogin >= std::chrono::days(WelcomeBackReward::WelcomeBackDaysThreshold))
+    Preferences::SetInt(WelcomeBackReward::WELCOME_BACK_GIFT, 1);
+  Preferences::SetString(WelcomeBackReward::LAST_LOGIN_TIME, Culture::Invariant().Format(now));
   Preferences::Save();
 
-  if (!Preferences::HasKey(kWelcomeBackKey)) return false;
+  if (!Preferences::HasKey(WelcomeBackReward::WELCOME_BACK_GIFT)) return false;
   Gui::Show(GUIName::GUI_WelcomeBackRewardHandler, {WelcomeBackData{[] {
               // The gift is also closed by leaving the home.
               if (Gui::IsShowed(GUIName::GUI_MainMenuHandler)) CheckDailyBonusPopup();

@@ -1,12 +1,12 @@
 #include "engine/core/record_json.h"
 #include "framework/gui/gui_manager_base.h"
 #include "game/data/entries.h"
-#include "game/data/user_data_service.h"
 #include "game/progression/weekly_progression_service.h"
 #include "game/screens/gui_name.h"
 #include "game/screens/home_screen_data.h"
 #include "game/services/game_service.h"
 #include "screens/home/main_menu.h"
+#include "screens/home/weekly_progression_panel.h"
 
 namespace pinfall {
 namespace {
@@ -46,21 +46,15 @@ Routine MainMenu::CheckWeeklyProgresion() {
             ToJson(*weekly.GetProgressionSavedData()).Dump());
   co_await IFillWeeklyBar();
   co_await EndOfFrame();
+  weeklyProgressionPanel->Refresh();
   if (weekly.HasReward()) co_await IOfferWeeklyRewards();
 }
 
-// Of several steps that were completed since the last visit, only the last is played.
 Routine MainMenu::IFillWeeklyBar() {
-  ProgressionSavedData& saved = *WeeklyProgressionService::Instance().GetProgressionSavedData();
-  ProgressionData& step = saved.progressionData;
-  const ProgressSegment gained = saved.segments.empty()
-                                     ? ProgressSegment{step.previous, step.current, step.require, step.level}
-                                     : saved.segments.back();
-  saved.segments.clear();
-  if (gained.start == gained.end) co_return;
-
-  step.previous = step.current;
-  UserDataService::Instance().Save(true);
+  // Shared, because the bar plays on when the home is left and this routine stops.
+  const auto isFilled = std::make_shared<bool>(false);
+  if (weeklyProgressionPanel->PlayGainedPoints([isFilled] { *isFilled = true; }))
+    co_await Until([isFilled] { return *isFilled; });
 }
 
 Routine MainMenu::IOfferWeeklyRewards() {

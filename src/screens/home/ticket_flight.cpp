@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/data/user_data_service.h"
+#include "screens/home/main_menu.h"
 
 namespace pinfall {
 
@@ -16,7 +17,13 @@ void TicketFlight::Grant(SceneObject& source, int amount, Action onArrived) {
     flight->Land();
     if (onArrived) onArrived();
   };
-  arrive();
+  if (!source.IsActiveInHierarchy()) {
+    flight.Land();
+  } else if (MainMenu::instance) {
+    MainMenu::instance->DoAnimTicket(source, amount, arrive);
+  } else {
+    arrive();
+  }
 }
 
 void TicketFlight::Land() {
