@@ -43,9 +43,11 @@ std::vector<ScreenEntry> ScreenTable() {
       // Opened by the settings, and can open most of what follows.
       Screen<GameConfigHandler>(GUIName::GUI_GameConfigHandler, 2300, Transition::Pop, {}),
       // Opened by the home.
-      Screen<DailyLoginPopupHandler>(GUIName::GUI_DailyLoginPopupHandler, 2400, Transition::Pop, DailyLoginPopupTemplate()),
+      Screen<DailyLoginPopupHandler>(GUIName::GUI_DailyLoginPopupHandler, 2400, Transition::Pop,
+                                     DailyLoginPopupTemplate()),
       // Opened by the home.
-      Screen<WelcomeBackRewardHandler>(GUIName::GUI_WelcomeBackRewardHandler, 2500, Transition::Pop, WelcomeBackRewardTemplate()),
+      Screen<WelcomeBackRewardHandler>(GUIName::GUI_WelcomeBackRewardHandler, 2500, Transition::Pop,
+                                       WelcomeBackRewardTemplate()),
       // Opened by a finished room.
       Screen<BuildCompleteRewardPopupHandler>(GUIName::GUI_BuildCompleteRewardPopupHandler, 2600,
                                               Transition::Pop, BuildCompleteRewardPopupTemplate()),
@@ -56,7 +58,8 @@ std::vector<ScreenEntry> ScreenTable() {
       Screen<WeeklyEventInfoPopupHandler>(GUIName::GUI_WeeklyEventInfoPopupHandler, 2800, Transition::Pop,
                                           WeeklyEventInfoPopupTemplate()),
       // Opened by the home.
-      Screen<CollectRewardPopupHandler>(GUIName::GUI_CollectRewardPopupHandler, 2900, Transition::Pop, CollectRewardPopupTemplate()),
+      Screen<CollectRewardPopupHandler>(GUIName::GUI_CollectRewardPopupHandler, 2900, Transition::Pop,
+                                        CollectRewardPopupTemplate()),
       // Opened by every way into a level, and by the pause screen.
       Screen<SelectBoosterPopupHandler>(GUIName::GUI_SelectBoosterPopupHandler, 3000, Transition::Pop,
                                         SelectBoosterPopupTemplate()),

@@ -24,7 +24,8 @@ void DailyBonusButton::OnDisable() {
 // A claim is heard of through the tickets that it pays.
 void DailyBonusButton::Refresh(int /*ticket*/) {
   canClick = true;
-  checkIcon->SetActive(UserDataService::Instance().Profile().dailyBonusLastClaimDay != GameService::UserPlayingDay());
+  checkIcon->SetActive(UserDataService::Instance().Profile().dailyBonusLastClaimDay !=
+                       GameService::UserPlayingDay());
 }
 
 void DailyBonusButton::OnClick() {

@@ -1,13 +1,13 @@
+#include "screens/home/daily_bonus_button.h"
 #include "screens/home/home_layout.h"
 #include "screens/home/main_menu.h"
-#include "screens/home/daily_bonus_button.h"
 #include "screens/home/weekly_progression_panel.h"
 #include "screens/kit/kit.h"
-#include "screens/skins/ui_skin.h"
 #include "screens/rooms/enable_buidling_mode.h"
 #include "screens/rooms/main_content_build.h"
 #include "screens/screen_templates.h"
 #include "screens/shop/shop_widgets.h"
+#include "screens/skins/ui_skin.h"
 
 namespace pinfall {
 namespace {

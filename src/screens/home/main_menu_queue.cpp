@@ -43,7 +43,8 @@ Routine MainMenu::CheckShowQueuePopup() {
 
 bool MainMenu::CheckWelcomeBackReward() {
   const LocalTime now = Calendar::LocalNow();
-  const auto lastLogin = Culture::Invariant().ParseDate(Preferences::GetString(WelcomeBackReward::LAST_LOGIN_TIME));
+  const auto lastLogin =
+      Culture::Invariant().ParseDate(Preferences::GetString(WelcomeBackReward::LAST_LOGIN_TIME));
   if (lastLogin && now - *lastLogin >= std::chrono::days(WelcomeBackReward::WelcomeBackDaysThreshold))
     Preferences::SetInt(WelcomeBackReward::WELCOME_BACK_GIFT, 1);
   Preferences::SetString(WelcomeBackReward::LAST_LOGIN_TIME, Culture::Invariant().Format(now));

@@ -1,8 +1,8 @@
 #include "screens/home/weekly_progression_panel.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
@@ -87,8 +87,8 @@ void WeeklyProgressionPanel::ShowRewardOf(int level) {
   rewardIcon->Object().SetActive(true);
 }
 
-bool WeeklyProgressionPanel::DoAnimation(int from, int to, int total, int totalScews, float duration, int level,
-                                         Action callback) {
+bool WeeklyProgressionPanel::DoAnimation(int from, int to, int total, int totalScews, float duration,
+                                         int level, Action callback) {
   if (from == to) return false;
   ShowRewardOf(level);
   const Action fill = [=, this] { FillBar(from, to, total, duration, callback); };
@@ -111,9 +111,10 @@ void WeeklyProgressionPanel::FlyScrews(int count, Action onArrived) {
   Tweens::Sequence(screws)
       .Append(Tweens::Scale(screws, kPoppedScale, kPopSeconds).SetEase(Ease::OutBounce))
       .AppendInterval(kRestSeconds)
-      .Append(Tweens::Path(screws,
-                           CurveThrough(screws.Position(), screws.Parent()->ToWorld(fxBend), targetFX->Position()),
-                           kFlySeconds)
+      .Append(Tweens::Path(
+                  screws,
+                  CurveThrough(screws.Position(), screws.Parent()->ToWorld(fxBend), targetFX->Position()),
+                  kFlySeconds)
                   .SetEase(Ease::InOutQuart))
       .Join(Tweens::Scale(screws, kArrivedScale, kFlySeconds))
       .AlsoOwnedBy(*this)
@@ -129,7 +130,8 @@ void WeeklyProgressionPanel::FillBar(int from, int to, int total, float duration
   ShowCount(from, total);
   const auto showFraction = [this, total](float fraction) {
     progressionSlider->SetValue(fraction);
-    progressionText->text = fmt::format("{0}/{1}", std::llrint(double(progressionSlider->Value()) * total), total);
+    progressionText->text =
+        fmt::format("{0}/{1}", std::llrint(double(progressionSlider->Value()) * total), total);
   };
   Tweens::Value(*progressionSlider, Fraction(from, total), Fraction(to, total), duration, showFraction)
       .SetEase(Ease::Linear)
@@ -180,7 +182,8 @@ void WeeklyProgressionTimePanel::UpdateTime() {
   using namespace std::chrono;
   // The service notices the week's end up to a second late.
   const milliseconds left = std::max(WeeklyProgressionService::RemainingTime(), milliseconds(0));
-  timeText->text = fmt::format("{0}D{1}H{2}M", left / days(1), left % days(1) / hours(1), left % hours(1) / minutes(1));
+  timeText->text =
+      fmt::format("{0}D{1}H{2}M", left / days(1), left % days(1) / hours(1), left % hours(1) / minutes(1));
 }
 
 }  // namespace pinfall

@@ -65,7 +65,8 @@ WeeklyProgressionPanel& AddWeeklyProgressionPanel(SceneObject& parent, Vec2 at) 
   panel.checkLock = true;
   panel.contentVS = button.Object().Add<VisualStateSwitcher>();
   panel.contentVS->AddLook("Normal", {normal}, [&button] { button.interactable = true; });
-  panel.contentVS->AddLook("Lock", {AddLockedLook(FaceOf(button))}, [&button] { button.interactable = false; });
+  panel.contentVS->AddLook("Lock", {AddLockedLook(FaceOf(button))},
+                           [&button] { button.interactable = false; });
   AddFlyingScrews(panel, button.Object());
   return panel;
 }

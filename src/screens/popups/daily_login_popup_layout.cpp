@@ -15,7 +15,8 @@ DailyBonusItem& AddDay(SceneObject& frame, int day) {
   const bool isLast = day == DailyLoginPopup::kDays;
   const int column = isLast ? 0 : (day - 1) % kColumns - 1;
   const int row = (day - 1) / kColumns;
-  const Vec2 at{kCellPitch.x * static_cast<float>(column), kFirstRow - kCellPitch.y * static_cast<float>(row)};
+  const Vec2 at{kCellPitch.x * static_cast<float>(column),
+                kFirstRow - kCellPitch.y * static_cast<float>(row)};
   const Vec2 size{kCellSize.x + (isLast ? 2 * kCellPitch.x : 0), kCellSize.y};
   const CardLook coming = isLast ? CardLook::Gold : CardLook::Plain;
 

@@ -33,7 +33,8 @@ SceneObject& AddInfoStep(SceneObject& frame, int index, std::string words) {
 }
 
 void BuildInfo(SceneObject& root) {
-  const PopupParts popup = AddPopup(root, {.title = kEventTitle, .size = {920, 1300}, .hue = Hue::Violet, .at = {0, 0}});
+  const PopupParts popup =
+      AddPopup(root, {.title = kEventTitle, .size = {920, 1300}, .hue = Hue::Violet, .at = {0, 0}});
   auto& view = root.Add<WeeklyEventInfoPopup>();
   popup.close->onClick.Add(&view, &WeeklyEventInfoPopup::OnCloseButtonClicked);
   const Labelled time = AddPill(popup.frame, "Time", "", DeepColor(Hue::Violet), {{0, 520}, {250, 60}});
@@ -44,7 +45,8 @@ void BuildInfo(SceneObject& root) {
   AddIcon(win, "Screw", "icons/bolt", {70, -36}, 100);
 
   SceneObject& fill = AddInfoStep(popup.frame, 1, "Fill the bar to climb the ladder");
-  AddProgressBar(fill, "Bar", {{22, -4}, {240, 56}}, Palette::kLime, DeepColor(Hue::Violet)).fill.fillAmount = 0.7f;
+  AddProgressBar(fill, "Bar", {{22, -4}, {240, 56}}, Palette::kLime, DeepColor(Hue::Violet)).fill.fillAmount =
+      0.7f;
   AddIcon(fill, "Screw", "icons/bolt", {-96, -4}, 100);
 
   SceneObject& prizes = AddInfoStep(popup.frame, 2, "Win a prize on every step!");
@@ -52,7 +54,8 @@ void BuildInfo(SceneObject& root) {
   AddIcon(prizes, "Hammer", "icons/booster_hammer", {92, 20}, 120);
   AddIcon(prizes, "Chest", "icons/chest_open", {0, -10}, 160);
 
-  AddText(popup.frame, "Hint", "A new ladder starts every Monday", PlainText(40, Palette::kSoftInk), {{0, -350}, {780, 56}});
+  AddText(popup.frame, "Hint", "A new ladder starts every Monday", PlainText(40, Palette::kSoftInk),
+          {{0, -350}, {780, 56}});
   Button& play = AddTextButton(popup.frame, "Play", "PLAY", Hue::Green, {{0, -478}});
   play.onClick.Add(&view, &WeeklyEventInfoPopup::OnPlayButtonClicked);
   AddPulse(play.Object());

@@ -19,7 +19,8 @@ void BuildRow(SceneObject& root) {
   Image& card = AddCard(root, "Card", CardLook::Plain, {{80, -8}, {590, 164}});
   SceneObject& face = AddRect(card.Object(), "Face", {{0, 10}});
   AddIcon(face, "Points", "icons/bolt", {-220, 0}, 76);
-  item.requireText = AddText(face, "Require", "", Aligned(PlainText(52), HorizontalAlign::Left), {{-100, 0}, {140, 70}});
+  item.requireText =
+      AddText(face, "Require", "", Aligned(PlainText(52), HorizontalAlign::Left), {{-100, 0}, {140, 70}});
   SceneObject& shine = AddSunburst(face, {kRewardX, 0}, 190);
   item.rewardIcon = AddIcon(face, "Reward", "", {kRewardX, 0}, 116);
   item.quantityText = AddText(face, "Quantity", "", OutlinedText(50), {{kRewardX + 100, -16}, {100, 70}});

@@ -12,7 +12,9 @@ constexpr Vec2 kTilePitch{256, 262};
 constexpr float kFirstRow = -10;
 constexpr Vec2 kFoot{0, -510};
 
-std::string Amount(const WelcomeBackConfigAsset::Reward& reward) { return "x" + std::to_string(reward.quantity); }
+std::string Amount(const WelcomeBackConfigAsset::Reward& reward) {
+  return "x" + std::to_string(reward.quantity);
+}
 
 Template FlyingImage(const Sprite& picture) {
   return {"Booster", [picture](SceneObject& root) {
@@ -58,8 +60,8 @@ void Build(SceneObject& root) {
   WelcomeBackReward& view = root.Add<WelcomeBackReward>();
   view.data = WelcomeBackConfigAsset::Load();
   AddRibbon(popup.frame, "WELCOME BACK!", {0, 640});
-  AddText(popup.frame, "Hint", "We missed you!\nHere is a gift to get you going.", BodyText(46, Palette::kSoftInk),
-          {{0, 480}, {780, 130}});
+  AddText(popup.frame, "Hint", "We missed you!\nHere is a gift to get you going.",
+          BodyText(46, Palette::kSoftInk), {{0, 480}, {780, 130}});
 
   SceneObject& tiles = AddRect(popup.frame, "Boosters");
   // Claiming is the only way out.

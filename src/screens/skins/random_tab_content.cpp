@@ -18,7 +18,8 @@ namespace {
 // By `ItemType`.
 constexpr const char* kBoughtEvents[] = {MivoEventNames::ticket_skin_hat, MivoEventNames::ticket_skin_screw,
                                          MivoEventNames::ticket_skin_bg};
-constexpr const char* kWonEvents[] = {MivoEventNames::ad_rewarded_skin_hat, MivoEventNames::ad_rewarded_skin_screw,
+constexpr const char* kWonEvents[] = {MivoEventNames::ad_rewarded_skin_hat,
+                                      MivoEventNames::ad_rewarded_skin_screw,
                                       MivoEventNames::ad_rewarded_skin_bg};
 
 UserDataService& Player() { return UserDataService::Instance(); }
@@ -26,13 +27,15 @@ UserDataService& Player() { return UserDataService::Instance(); }
 }  // namespace
 
 std::optional<ShopData> RandomTabContent::CreateEmptyItem() {
-  return ShopData{.id = ShopData::EMPTY, .name = "No Hat", .itemType = itemType, .unlockType = UnlockType::Free};
+  return ShopData{
+      .id = ShopData::EMPTY, .name = "No Hat", .itemType = itemType, .unlockType = UnlockType::Free};
 }
 
 void RandomTabContent::Init() {
   std::vector<ShopData> skins = GetItems();
   if (const std::optional<ShopData> empty = CreateEmptyItem()) skins.insert(skins.begin(), *empty);
-  const auto worn = std::ranges::find_if(skins, [this](const ShopData& skin) { return Player().IsEquipped(itemType, skin.id); });
+  const auto worn = std::ranges::find_if(
+      skins, [this](const ShopData& skin) { return Player().IsEquipped(itemType, skin.id); });
 
   skinList->Init(skins);
   skinList->OnItemSelected.Add(this, &RandomTabContent::OnItemSelected);
@@ -45,7 +48,9 @@ const ShopData* RandomTabContent::Selected() const {
   return cell ? &*cell->data : nullptr;
 }
 
-bool RandomTabContent::IsUnlocked(const ShopData& skin) const { return Player().IsUnlocked(itemType, skin.id); }
+bool RandomTabContent::IsUnlocked(const ShopData& skin) const {
+  return Player().IsUnlocked(itemType, skin.id);
+}
 
 std::vector<ShopData> RandomTabContent::LockedSkins() const {
   std::vector<ShopData> locked = skinList->Data();

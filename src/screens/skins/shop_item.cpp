@@ -10,14 +10,17 @@ namespace {
 
 // An id that begins with its kind does not name the kind twice.
 std::string ImpressionName(const ShopData& skin) {
-  const auto named = [&skin](std::string_view format) { return ToLower(MivoAnalyticsHelper::Format(format, skin.id)); };
+  const auto named = [&skin](std::string_view format) {
+    return ToLower(MivoAnalyticsHelper::Format(format, skin.id));
+  };
   switch (skin.itemType) {
     case ItemType::Hat:
       return ReplaceAll(named(MivoEventNames::impression_skin_hat_x), "hat_hat", "hat");
     case ItemType::Screw:
       return ReplaceAll(named(MivoEventNames::impression_skin_screw_x), "screw_screw", "screw");
     case ItemType::Background:
-      return ReplaceAll(ReplaceAll(named(MivoEventNames::impression_skin_bg_x), "bg_bg", "bg"), "bg_background", "bg");
+      return ReplaceAll(ReplaceAll(named(MivoEventNames::impression_skin_bg_x), "bg_bg", "bg"),
+                        "bg_background", "bg");
   }
   return {};
 }
@@ -80,7 +83,8 @@ const ItemData* SkinItem::ShowSkin(const ShopData& item) {
   if (visual) {
     iconImage->sprite = visual->thumbnail;
   } else {
-    Log::Info("Cannot find asset with id {0} - {1}", item.id, EnumNames(item.itemType)[static_cast<int>(item.itemType)].name);
+    Log::Info("Cannot find asset with id {0} - {1}", item.id,
+              EnumNames(item.itemType)[static_cast<int>(item.itemType)].name);
   }
   return visual;
 }
@@ -90,7 +94,11 @@ void SkinItem::Refresh() {
   selectedIcon->SetActive(IsSelected);
 }
 
-bool SkinItem::IsUnlocked(std::string_view id) { return UserDataService::Instance().IsUnlocked(data->itemType, id); }
-bool SkinItem::IsEquipped(std::string_view id) { return UserDataService::Instance().IsEquipped(data->itemType, id); }
+bool SkinItem::IsUnlocked(std::string_view id) {
+  return UserDataService::Instance().IsUnlocked(data->itemType, id);
+}
+bool SkinItem::IsEquipped(std::string_view id) {
+  return UserDataService::Instance().IsEquipped(data->itemType, id);
+}
 
 }  // namespace pinfall

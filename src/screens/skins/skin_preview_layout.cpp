@@ -19,7 +19,8 @@ std::vector<Handle<Image>> AddBoard(SceneObject& parent, Vec2 at, Vec2 size, flo
   board.SetLocalScale(scale);
   std::vector<Handle<Image>> heads;
   for (const auto& [hue, angle] : {std::pair{Hue::Blue, 25.0f}, {Hue::Red, -25.0f}}) {
-    SceneObject& bar = AddCapsule(board, "Bar", DeepColor(hue), {{0, 12}, {2 * kBarReach + 132, 132}}).Object();
+    SceneObject& bar =
+        AddCapsule(board, "Bar", DeepColor(hue), {{0, 12}, {2 * kBarReach + 132, 132}}).Object();
     bar.SetLocalAngle(angle);
     AddCapsule(bar, "Paint", BrightColor(hue), Inset(6, 6));
     AddCapsule(bar, "Gloss", kWhite.WithAlpha(0.3f), {{0, 40}, {2 * kBarReach - 110, 20}});

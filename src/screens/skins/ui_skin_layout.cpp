@@ -34,13 +34,16 @@ void BuildCell(SceneObject& root, float iconScale) {
   cell.iconImage = AddIcon(holder, "Icon", "", {}, 140);
   cell.nameText = AddText(face, "Name", "", PlainText(48, Palette::kSoftInk), {{0, 10}, {240, 70}});
 
-  const IconLabelled price = AddCounter(face, "Price", "icons/ticket", "", {{-72, 50}, {112, 48}, Anchor::kBottomRight});
+  const IconLabelled price =
+      AddCounter(face, "Price", "icons/ticket", "", {{-72, 50}, {112, 48}, Anchor::kBottomRight});
   cell.priceText = price.text;
   SceneObject& lock = AddIcon(face, "Lock", "icons/lock", {-114, 58}, 56).Object();
   SceneObject& worn = AddImage(face, "Worn", "ui/round_green", {{108, -42}, {72, 72}}).Object();
   AddIcon(worn, "Check", "icons/check", {0, 3}, 46);
 
-  const auto as = [&card](CardLook look) -> Action { return [&card, look] { card.sprite = CardSprite(look); }; };
+  const auto as = [&card](CardLook look) -> Action {
+    return [&card, look] { card.sprite = CardSprite(look); };
+  };
   cell.looks = root.Add<VisualStateSwitcher>();
   cell.looks->AddLook("Equipped", {worn}, as(CardLook::Selected));
   cell.looks->AddLook("Normal", {}, as(CardLook::Plain));
@@ -48,15 +51,18 @@ void BuildCell(SceneObject& root, float iconScale) {
 }
 
 Template CellTemplate(ItemType kind) {
-  if (kind == ItemType::Screw) return {"SkinScrewItem", [](SceneObject& root) { BuildCell<SkinScrewItem>(root, 1); }};
-  return {"SkinItem", [kind](SceneObject& root) { BuildCell<SkinItem>(root, kind == ItemType::Hat ? 0.86f : 0.62f); }};
+  if (kind == ItemType::Screw)
+    return {"SkinScrewItem", [](SceneObject& root) { BuildCell<SkinScrewItem>(root, 1); }};
+  return {"SkinItem",
+          [kind](SceneObject& root) { BuildCell<SkinItem>(root, kind == ItemType::Hat ? 0.86f : 0.62f); }};
 }
 
 void AddControls(RandomTabContent& content) {
   SceneObject& root = content.Object();
   Button& random = AddIconTextButton(root, "Random", "icons/video", "RANDOM", Hue::Orange,
                                      {{-kControlAt.x, kControlAt.y}, kControlSize});
-  Button& unlock = AddIconTextButton(root, "Unlock", "icons/ticket", "", Hue::Green, {kControlAt, kControlSize});
+  Button& unlock =
+      AddIconTextButton(root, "Unlock", "icons/ticket", "", Hue::Green, {kControlAt, kControlSize});
   Button& equip = AddTextButton(root, "Equip", "EQUIP", Hue::Blue, {kControlAt, kControlSize});
   random.onClick.Add(&content, &RandomTabContent::OnRandomUnlockButtonClicked);
   unlock.onClick.Add(&content, &RandomTabContent::OnUnlockButtonClicked);
@@ -94,7 +100,8 @@ TabContent& AddContent(SceneObject& shop, std::string name, ItemType kind) {
   return content;
 }
 
-void AddTab(UISkin& shop, ToggleGroup& tabs, std::string name, std::string_view icon, std::string label, TabContent& content) {
+void AddTab(UISkin& shop, ToggleGroup& tabs, std::string name, std::string_view icon, std::string label,
+            TabContent& content) {
   const float x = kTabPitch * (static_cast<float>(shop.tabItems.size()) - 1);
   SceneObject& root = AddFill(tabs.Object(), name, kClear, {{x, kTabsY}, kTabSize}).Object();
   SceneObject& face = AddPlate(root, "Face", Hue::Grey, kFillParent).Object();
@@ -120,7 +127,8 @@ void BuildSkinShop(SceneObject& root) {
   SceneObject& pages = AddRect(root, "Pages");
   ToggleGroup& tabs = AddRect(root, "Kinds").Add<ToggleGroup>();
   AddTab(shop, tabs, "Hats", "icons/hat", "HATS", AddContent<HatTabContent>(pages, "HatPage", ItemType::Hat));
-  AddTab(shop, tabs, "Screws", "icons/screw", "SCREWS", AddContent<ScrewTabContent>(pages, "ScrewPage", ItemType::Screw));
+  AddTab(shop, tabs, "Screws", "icons/screw", "SCREWS",
+         AddContent<ScrewTabContent>(pages, "ScrewPage", ItemType::Screw));
   AddTab(shop, tabs, "Backgrounds", "icons/background", "SCENES",
          AddContent<BGTabContent>(pages, "BackgroundPage", ItemType::Background));
 }
