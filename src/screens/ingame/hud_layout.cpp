@@ -55,7 +55,7 @@ void AddHud(SceneObject& canvas, GameManager& manager) {
   manager.levelText = AddText(level, "Text", "", OutlinedText(46));
   AddTimer(hud, manager);
   manager.hardLevelDisplay = AddHardBadge(hud);
-  AddTicketPanel(hud, "ingame", {{365, kTopRow}});
+  AddTicketPanel(hud, "ingame", {{360, kTopRow}, {270, 80}});
 
   const BoosterButtons boosters = AddBoosterButtons(hud, {0, kBoosterRow});
   manager.undoBtn = boosters.undo;

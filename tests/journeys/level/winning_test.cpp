@@ -159,6 +159,26 @@ TEST_F(Winning, PacesInterstitialsByTheRemoteConfiguration) {
   }
 }
 
+TEST_F(Winning, OffersOnlyWhatThePlayerLacksAndOnlyWhenAllowed) {
+  const struct {
+    const char* remote;
+    const char* profile;
+    bool offersStarterPack;
+  } cases[] = {
+      {"{}", R"({"IsNoAds": true})", false},
+      {R"({"enableLevelCompleteOffer": true})", R"({"IsNoAds": true})", true},
+      {R"({"enableLevelCompleteOffer": true})", R"({"IsNoAds": true, "boughtStarterPack": true})", false},
+  };
+  for (const auto& [remote, profile, offersStarterPack] : cases) {
+    UseRemoteConfig(remote);
+    StartAtStage(1, profile);
+    WinStage();
+    game->Wait(2);
+    EXPECT_EQ(CanClick("Buy starterpack"), offersStarterPack) << remote << profile;
+    EXPECT_FALSE(CanClick("Buy removeads") || CanClick("Buy removeadsbundle"));
+  }
+}
+
 TEST(WinPanel, RoundsTheTimeTakenToTheEvenSecond) {
   EXPECT_EQ(WinPanel::TimeTaken(58.5f), "YOU TOOK 58 SECONDS");
   EXPECT_EQ(WinPanel::TimeTaken(59.5f), "YOU TOOK 60 SECONDS");
