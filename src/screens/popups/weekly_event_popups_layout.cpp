@@ -34,7 +34,7 @@ SceneObject& AddInfoStep(SceneObject& frame, int index, std::string words) {
 
 void BuildInfo(SceneObject& root) {
   const PopupParts popup =
-      AddPopup(root, {.title = kEventTitle, .size = {920, 1300}, .hue = Hue::Violet, .at = {0, 0}});
+      AddPopup(root, {.title = kEventTitle, .size = {960, 1300}, .hue = Hue::Violet, .at = {0, 120}});
   auto& view = root.Add<WeeklyEventInfoPopup>();
   popup.close->onClick.Add(&view, &WeeklyEventInfoPopup::OnCloseButtonClicked);
   const Labelled time = AddPill(popup.frame, "Time", "", DeepColor(Hue::Violet), {{0, 520}, {250, 60}});

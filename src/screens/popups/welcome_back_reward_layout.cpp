@@ -49,7 +49,8 @@ WelcomeBackRewardItem& AddBooster(SceneObject& tiles, SceneObject& flights,
   tile.icon.sprite = booster ? booster->icon : Sprite("icons/gift");
   AddPopIn(tile.object, 0.15f + 0.07f * static_cast<float>(index));
 
-  auto& item = AddRect(flights, reward.name, {at}).Add<WelcomeBackRewardItem>();
+  auto& item =
+      AddRect(flights, reward.name, {at + tile.icon.Object().LocalPosition()}).Add<WelcomeBackRewardItem>();
   item.imagePrefab = FlyingImage(tile.icon.sprite);
   item.fxReward = {"Arrival", BuildArrival};
   return item;

@@ -33,7 +33,7 @@ std::vector<Handle<Image>> AddBoard(SceneObject& parent, Vec2 at, Vec2 size, flo
 }
 
 void AddScrewModel(SkinPreview& preview) {
-  preview.pictures = AddBoard(*preview.model, {}, {640, 440}, 1);
+  preview.pictures = AddBoard(*preview.model, {0, -12}, {640, 440}, 0.92f);
   for (Image& head : Alive(preview.pictures)) AddSpin(head.Object(), -30);
 }
 

@@ -13,13 +13,15 @@ constexpr float kTabPitch = 336;
 constexpr Place kPanel{{0, -290}, {1100, 1030}};
 constexpr Place kGrid{{0, -168}, {1020, 660}};
 constexpr Vec2 kCellSize{310, 204};
+// There are fewer backgrounds, so their cells can be taller.
+constexpr Vec2 kBackgroundCellSize{310, 306};
 constexpr Vec2 kControlSize{440, 134};
 constexpr Vec2 kControlAt{235, -566};
 
 // `iconScale` fits a picture at its own size into the cell.
 template <class Cell>
-void BuildCell(SceneObject& root, float iconScale) {
-  SetRect(root, {.size = kCellSize});
+void BuildCell(SceneObject& root, Vec2 size, float iconScale) {
+  SetRect(root, {.size = size});
   root.Add<Image>().color = kClear;
   SkinItem& cell = root.Add<Cell>();
   cell.itemConfigAsset = ItemDataAsset::Load();
@@ -37,8 +39,9 @@ void BuildCell(SceneObject& root, float iconScale) {
   const IconLabelled price =
       AddCounter(face, "Price", "icons/ticket", "", {{-72, 50}, {112, 48}, Anchor::kBottomRight});
   cell.priceText = price.text;
-  SceneObject& lock = AddIcon(face, "Lock", "icons/lock", {-114, 58}, 56).Object();
-  SceneObject& worn = AddImage(face, "Worn", "ui/round_green", {{108, -42}, {72, 72}}).Object();
+  SceneObject& lock = AddImage(face, "Lock", "icons/lock", {{42, -44}, {56, 56}, Anchor::kTopLeft}).Object();
+  SceneObject& worn =
+      AddImage(face, "Worn", "ui/round_green", {{-48, 60}, {72, 72}, Anchor::kBottomRight}).Object();
   AddIcon(worn, "Check", "icons/check", {0, 3}, 46);
 
   const auto as = [&card](CardLook look) -> Action {
@@ -51,10 +54,16 @@ void BuildCell(SceneObject& root, float iconScale) {
 }
 
 Template CellTemplate(ItemType kind) {
-  if (kind == ItemType::Screw)
-    return {"SkinScrewItem", [](SceneObject& root) { BuildCell<SkinScrewItem>(root, 1); }};
-  return {"SkinItem",
-          [kind](SceneObject& root) { BuildCell<SkinItem>(root, kind == ItemType::Hat ? 0.86f : 0.62f); }};
+  return {"SkinItem", [kind](SceneObject& root) {
+            switch (kind) {
+              case ItemType::Hat:
+                return BuildCell<SkinItem>(root, kCellSize, 0.86f);
+              case ItemType::Screw:
+                return BuildCell<SkinScrewItem>(root, kCellSize, 1);
+              case ItemType::Background:
+                return BuildCell<SkinItem>(root, kBackgroundCellSize, 1.02f);
+            }
+          }};
 }
 
 void AddControls(RandomTabContent& content) {
