@@ -67,7 +67,7 @@ void BombMechanic::Explose() {
 Routine BombMechanic::IBlast(std::vector<Handle<Bolt>> bolts, Template effect) {
   for (const Handle<Bolt>& bolt : bolts) {
     co_await Seconds(kBlastInterval);
-    if (!bolt) continue;
+    if (!bolt || !bolt->Object().IsActive()) continue;
     bolt->Object().SetActive(false);
     CreateExplosion(effect, bolt->Object().Position());
     if (bolt->Bomb) bolt->Bomb->Explose();
