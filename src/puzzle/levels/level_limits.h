@@ -4,8 +4,6 @@
 
 namespace pinfall {
 
-class Bar;
-
 // Keeps one read within what physics and memory can take. The limits lie far beyond any playable level. Each
 // check throws a `LevelError` that names the object.
 class LevelLimits {
@@ -17,17 +15,24 @@ class LevelLimits {
   static void CheckBarSize(const LevelFile::MObject& bar);
   static void CheckBomb(const LevelFile::MObject& bolt);
   static void CheckPower(const LevelFile::MObject& turbine);
-  // Bars of one layer that lie on each other meet in every pair of their parts.
-  static void CheckCrowding(const LevelFile::MObject& object, const Bar& built);
 
   // For every object, pin and chain link, before it is made.
   void CountParts(const LevelFile::MObject& object, int count = 1);
   void CountBar(const LevelFile::MObject& bar);
   void CountChain(const LevelFile::MObject& start, const LevelFile::MObject& end);
+  // For whatever is about to cover that part of the world. The work of a step grows with the pairs that
+  // overlap, most of all with bars of one layer.
+  void CountOverlaps(const LevelFile::MObject& object, Vec2 center, Vec2 size = {0.5f, 0.5f},
+                     float angle = 0);
+  // For a bar with a traced outline, whose many parts all meet those of a bar that it is stuck in.
+  void CountEntanglements(const LevelFile::MObject& bar, Vec2 center, float angle);
 
  private:
   int parts = 0;
   int bars = 0;
+  float barArea = 0;
+  int overlaps = 0;
+  std::size_t entanglements = 0;
 };
 
 }  // namespace pinfall

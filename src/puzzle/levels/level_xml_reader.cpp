@@ -73,6 +73,9 @@ void LevelXmlReader::CreateChains(std::vector<MObject>& objects) {
 
 Chain& LevelXmlReader::createChain(const MObject& start, const MObject& end) {
   limits.CountChain(start, end);
+  const Vec2 reach = end.Position() - start.Position();
+  limits.CountOverlaps(start, GetPositionOnBoard(start.Position() + reach / 2), {reach.Length() + 1, 1},
+                       reach.Angle());
   auto& chain = Place(chainTemplate, start).Require<Chain>();
   chain.CreateStartNode(GetTypeWithId(start.Shape.value_or("")), GetTypeWithId(end.Shape.value_or("")),
                         GetPositionOnBoard(end.Position()));
@@ -86,7 +89,9 @@ Chain::ChainNodeType LevelXmlReader::GetTypeWithId(std::string_view id) {
 SceneObject& LevelXmlReader::Place(const Template& source, const MObject& data) {
   LevelLimits::CheckPlace(data);
   limits.CountParts(data);
-  return Instantiate(source, GetPositionOnBoard(data.Position()), 0, &Object());
+  const Vec2 position = GetPositionOnBoard(data.Position());
+  if (CheckNotBar(data)) limits.CountOverlaps(data, position);
+  return Instantiate(source, position, 0, &Object());
 }
 
 void LevelXmlReader::LogError(const std::string& text) const {

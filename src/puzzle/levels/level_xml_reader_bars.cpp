@@ -35,7 +35,6 @@ Bar* LevelXmlReader::CreateBar(const MObject& data, std::size_t index) {
   auto& bar = PlaceWithId<Bar>(barTemplate, data);
   bar.Object().name = fmt::format("Bar{}", index);
   RefreshBar(bar, data);
-  LevelLimits::CheckCrowding(data, bar);
   return &bar;
 }
 
@@ -61,6 +60,9 @@ void LevelXmlReader::RefreshBar(Bar& bar, const MObject& data) {
   bar.SetColor(define->color);
   bar.Object().SetPosition(GetPositionOnBoard(data.Position()));
   bar.Object().SetAngle(std::fmod(data.Rotation(), 360.0f));
+  limits.CountOverlaps(data, bar.Object().Position(), data.Size(), bar.Object().Angle());
+  if (piece->drawMode == DrawMode::Simple && piece->colliderType == ColliderType::Polygon)
+    limits.CountEntanglements(data, bar.Object().Position(), bar.Object().Angle());
   bar.FitCollider(piece->colliderType);
   bar.ActiveCollider();
 }

@@ -12,6 +12,8 @@ namespace {
 
 // Past the end of any list of joints, so that a ring gets a new one.
 constexpr int kNewJoint = 1000;
+// A cut-out and a hole.
+constexpr int kPartsOfAPin = 2;
 
 bool IsBolt(std::string_view shape) {
   return shape == ShapeID::bolt || shape == ShapeID::bolt_lock || shape == ShapeID::bolt_drill ||
@@ -62,8 +64,9 @@ Bolt& LevelXmlReader::CreateBolt(const MObject& data, std::size_t index) {
   const Vec2 position = bolt.Object().Position();
   for (Bar* bar : PhysicsUtils::GetCircleCast<Bar>(position, Bar::kReach)) {
     if (bar->IsStruck()) continue;
-    bar->AddHole(Place(boardMaskTemplate, data));
-    Place(boardHoleTemplate, data);
+    limits.CountParts(data, kPartsOfAPin);
+    bar->AddHole(Instantiate(boardMaskTemplate, position, 0, &Object()));
+    Instantiate(boardHoleTemplate, position, 0, &Object());
     bolt.Pin(*bar);
     if (bolt.FreezeLocked) bolt.AddNewBarConnectRotation(bar->Object().name, RotationOf(bar->Object()));
   }
@@ -83,6 +86,7 @@ Turbine* LevelXmlReader::CreateTurbine(const MObject& data, Vec2 objectPosition)
   LevelLimits::CheckPower(data);
   limits.CountParts(data);
   const Vec2 position = GetPositionOnBoard(objectPosition);
+  limits.CountOverlaps(data, position);
   Bar* bar = Bar::TopmostAt(position);
   if (!bar) {
     Log::Error("Cannot find any bar");

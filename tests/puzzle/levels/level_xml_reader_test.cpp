@@ -134,7 +134,8 @@ TEST_F(LevelXmlReaderTest, ABadObjectFailsTheReadByName) {
       PieceXml("tutorial", {}, R"(id="bad" tutorialData="a;b;0;1")"),
       PieceXml("tutorial", {}, R"(id="bad" tutorialData="a;b;0.5;1;1")"),
       repeated(BarXml(1, {}, kBad), 100),
-      repeated(BarXml(1, {}) + BarXml(2, {}), 10) + repeated(PieceXml("bolt", {}, kBad), 500),
+      repeated(ObjectXml(R"(id="bad" shape="star" deep="1")", {}, {2, 2}), 5),
+      repeated(PieceXml("bolt", {}, kBad), 500),
   };
   for (const std::string& objects : cases) {
     NewTable();
