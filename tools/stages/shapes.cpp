@@ -32,6 +32,14 @@ PerRun<std::map<std::string, geometry::Silhouette>> silhouettes;
 
 Sprite PictureOf(std::string_view shape) { return Sprite("pieces/" + std::string(shape)); }
 
+Contour OutlineOf(const Design::Piece& piece) {
+  const Sprite picture = PictureOf(piece.shape);
+  if (!silhouettes->contains(piece.shape)) silhouettes->emplace(piece.shape, picture.Alpha());
+  Contour edge = silhouettes->at(piece.shape).Fitted(piece.size, picture.Pivot(), picture.Borders()).front();
+  for (Vec2& corner : edge) corner = piece.center + corner.Rotated(piece.angle);
+  return edge;
+}
+
 float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
   return Distance(point, Lerp(a, b, Clamp01(Dot(point - a, b - a) / Dot(b - a, b - a))));
 }
@@ -50,11 +58,18 @@ Vec2 OutlineShape::Place(int number) const {
   return (places[number - 1] / kPixelsPerUnit - Size() / 2) * Vec2{1, -1};
 }
 
-Footprint::Footprint(const Design::Piece& piece) {
-  const Sprite picture = PictureOf(piece.shape);
-  if (!silhouettes->contains(piece.shape)) silhouettes->emplace(piece.shape, picture.Alpha());
-  edge = silhouettes->at(piece.shape).Fitted(piece.size, picture.Pivot(), picture.Borders()).front();
-  for (Vec2& corner : edge) corner = piece.center + corner.Rotated(piece.angle);
+Footprint::Footprint(const Design::Piece& piece) : Footprint(OutlineOf(piece)) {}
+
+Footprint::Footprint(Contour outline) : edge(std::move(outline)), bounds{edge.front(), edge.front()} {
+  for (const auto [x, y] : edge) {
+    bounds = {{std::min(bounds.min.x, x), std::min(bounds.min.y, y)},
+              {std::max(bounds.max.x, x), std::max(bounds.max.y, y)}};
+  }
+}
+
+bool Footprint::Reaches(Vec2 point, float distance) const {
+  const Vec2 margin{distance, distance};
+  return Rect{bounds.min - margin, bounds.max + margin}.Contains(point) && Depth(point) > -distance;
 }
 
 float Footprint::Depth(Vec2 point) const {
@@ -66,7 +81,7 @@ float Footprint::Depth(Vec2 point) const {
 
 bool Footprint::Touches(const Footprint& other) const {
   const auto reaches = [](const Footprint& a, const Footprint& b) {
-    return std::ranges::any_of(a.edge, [&b](Vec2 corner) { return b.Depth(corner) > -kContactGap; });
+    return std::ranges::any_of(a.edge, [&b](Vec2 corner) { return b.Reaches(corner, kContactGap); });
   };
   return reaches(*this, other) || reaches(other, *this) || geometry::AreTangled({edge, other.edge});
 }

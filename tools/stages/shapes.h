@@ -29,15 +29,19 @@ struct OutlineShape {
 class Footprint {
  public:
   explicit Footprint(const Design::Piece& piece);
+  explicit Footprint(Contour outline);
 
   // How far inside the edge a point is; negative outside.
   float Depth(Vec2 point) const;
+  // Whether the point is inside, or less than that far outside.
+  bool Reaches(Vec2 point, float distance) const;
   // Also when they come close enough to push each other.
   bool Touches(const Footprint& other) const;
   const Contour& Edge() const { return edge; }
 
  private:
   Contour edge;
+  Rect bounds;
 };
 
 }  // namespace pinfall::stages

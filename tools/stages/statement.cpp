@@ -8,7 +8,7 @@
 
 namespace pinfall::stages {
 
-Statement::Statement(std::string_view line, const NamedPoints& points) : points(points) {
+Statement::Statement(std::string_view line, NamedPoints points) : points(std::move(points)) {
   std::istringstream stream{std::string(line)};
   for (std::string word; stream >> std::quoted(word) && !word.starts_with('#');) words.push_back(word);
 }

@@ -15,7 +15,8 @@ using NamedPoints = std::map<std::string, Vec2>;
 // One line of a design, from which its reader takes the words. Mistakes throw `std::runtime_error`.
 class Statement {
  public:
-  Statement(std::string_view line, const NamedPoints& points);
+  explicit Statement(std::vector<std::string> words) : words(std::move(words)) {}
+  explicit Statement(std::string_view line, NamedPoints points = {});
 
   bool HasMore() const { return !words.empty(); }
   std::string Word();
@@ -38,7 +39,7 @@ class Statement {
   Vec2 Term(const std::string& text) const;
 
   std::vector<std::string> words;
-  const NamedPoints& points;
+  NamedPoints points;
 };
 
 }  // namespace pinfall::stages
