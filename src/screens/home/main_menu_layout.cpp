@@ -12,7 +12,7 @@
 namespace pinfall {
 namespace {
 
-constexpr Place kTicketPlace{{-345, kHomeCountersY}, {300, 84}};
+constexpr Place kTicketPlace{{-335, kHomeCountersY}, {300, 84}};
 constexpr Vec2 kWeeklyAt{0, 690};
 
 // Three down each side, from row 0; `side` is -1 or 1.

@@ -132,7 +132,7 @@ MainContentBuild& AddRooms(SceneObject& tab) {
   AddDialog(root, view);
   AddHeading(root, view);
   view.txtPuzzleCount =
-      AddCounter(root, "Pieces", "icons/puzzle", "", {{10, kHomeCountersY}, {280, 84}}).text;
+      AddCounter(root, "Pieces", "icons/puzzle", "", {{40, kHomeCountersY}, {280, 84}}).text;
   AddButtons(root, view);
   AddFlyingPieces(root, view);
   AddCelebrations(root, view, mostModels);

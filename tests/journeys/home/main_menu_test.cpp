@@ -43,6 +43,19 @@ TEST_F(HomeTest, TheShopThatWasAskedForOpensOnTheNextVisitOnly) {
   }
 }
 
+TEST_F(HomeTest, BothFacesLeadThroughTheBoosterChoiceIntoTheLevel) {
+  for (const char* config : {R"({"enable_building_mode": true})", R"({"enable_building_mode": false})"}) {
+    SetRemoteConfig(config);
+    Arrive();
+    Click("Play");
+    AwaitScreen("SelectBoosterPopup");
+    game->Wait(1);
+    Click("Play");
+    AwaitScene(kGameScene);
+    EXPECT_FALSE(IsOpen("MainMenu"));
+  }
+}
+
 TEST_F(HomeTest, TheMascotWavesAndWearsTheEquippedHat) {
   Arrive();
   const RoomMascot& mascot = *Scenes::Find<RoomMascot>();
