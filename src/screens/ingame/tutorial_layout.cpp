@@ -9,7 +9,7 @@ namespace {
 // Over the board, and under the interface.
 constexpr int kOrder = 50;
 constexpr float kTapPeriod = 1.1f;
-constexpr Vec2 kTextBox{820, 220};
+constexpr Vec2 kTextBox{890, 220};
 
 // The fingertip stays beside the target, so that the player sees what to tap.
 void BuildHand(SceneObject& hand) {
@@ -28,7 +28,7 @@ void BuildHand(SceneObject& hand) {
 }
 
 TextStyle HintStyle() {
-  TextStyle style = BodyText(60);
+  TextStyle style = BodyText(54);
   style.outlineColor = kWhite;
   style.outlineWidth = 7;
   return style;
