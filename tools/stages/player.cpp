@@ -15,7 +15,7 @@ namespace {
 constexpr float kGlance = 0.1f;
 // Longer than the pause between two bolts of a blast.
 constexpr int kCalmGlances = 3;
-constexpr int kMostGlances = 80;
+constexpr int kMostGlances = 45;
 constexpr float kFirstLook = 1;
 constexpr float kLongestIntroduction = 20;
 constexpr float kLongestFall = 3;
@@ -44,7 +44,8 @@ bool Player::Make(const Move& move) {
   if (move.hole) {
     const BoardTap second = BoardTap::At(*move.hole);
     if (first.turbine || first.bolt != target->Get() || first.bolt->IsLocked()) return false;
-    if (second.turbine || second.bolt || !second.hole || second.hole->CheckIfCollidingWithBars()) return false;
+    if (second.turbine || second.bolt || !second.hole || second.hole->CheckIfCollidingWithBars())
+      return false;
   } else if (first.turbine != target->Get() && first.bolt != target->Get()) {
     return false;
   }
@@ -80,7 +81,8 @@ void Player::Wait(float seconds) {
 void Player::Settle() {
   std::vector<Vec2> before = Landmarks();
   const auto isNear = [this](Vec2 a, Vec2 b) { return Distance(a, b) < pace.drift; };
-  for (int glances = 0, calm = 0; calm < kCalmGlances && glances < kMostGlances && !IsBoardEmpty(); ++glances) {
+  for (int glances = 0, calm = 0; calm < kCalmGlances && glances < kMostGlances && !IsBoardEmpty();
+       ++glances) {
     Wait(kGlance);
     std::vector<Vec2> now = Landmarks();
     calm = std::ranges::equal(before, now, isNear) ? calm + 1 : 0;

@@ -33,10 +33,10 @@ struct Pace {
 };
 
 // About a second a move, and whatever the board needs to settle.
-inline constexpr Pace kSteadyPace{0.3f, 0.4f, 0.003f};
-inline constexpr Pace kSlowPace{0.8f, 0.8f, 0.001f};
+inline constexpr Pace kSteadyPace{0.2f, 0.4f, 0.04f};
+inline constexpr Pace kSlowPace{0.6f, 0.7f, 0.02f};
 // Does not wait for the last of a swing.
-inline constexpr Pace kBriskPace{0, 0.2f, 0.02f};
+inline constexpr Pace kBriskPace{0.1f, 0.3f, 0.05f};
 
 // Plays the board that is loaded, by taps.
 class Player {
