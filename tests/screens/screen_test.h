@@ -6,6 +6,8 @@
 
 #include "engine/ui/ui.h"
 #include "game/screens/gui_name.h"
+#include "platform/local/local_store.h"
+#include "platform/platform.h"
 #include "screens/screen_registry.h"
 #include "support/engine_test.h"
 
@@ -14,6 +16,9 @@ namespace pinfall {
 // The screen manager on a bare engine, without start-up: a test opens the screen that it wants.
 class ScreenTest : public EngineTest {
  protected:
+  // The shop's views ask the store for prices as they wake.
+  ScreenTest() { Platform::Install<Store, LocalStore>(); }
+
   // Long enough for a transition.
   void Settle() { RunFor(0.5f); }
 

@@ -8,7 +8,8 @@ namespace pinfall::stages {
 
 struct BuildOptions {
   Path folder;
-  // Seeds a new search. Without it, a stage keeps the holes and the solution that it has, if that still holds.
+  // Seeds a new search. Without it, a stage keeps the holes and the solution that it has, if that still
+  // holds.
   std::optional<int> seed;
 };
 

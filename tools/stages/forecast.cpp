@@ -27,7 +27,9 @@ Forecast::Forecast(const BoardView& view, const BoardView::Piece& piece, int rem
   swing = SwingAmong(obstacles);
 }
 
-bool Forecast::Covers(Vec2 hole) const { return !falls && Reaches(swing, hole, BoardHole::OVERLAP_CHECK_SIZE); }
+bool Forecast::Covers(Vec2 hole) const {
+  return !falls && Reaches(swing, hole, BoardHole::OVERLAP_CHECK_SIZE);
+}
 
 // It stays when it soon lands on bolts at both sides of its weight.
 bool Forecast::IsCaught(const std::vector<Vec2>& obstacles) const {
@@ -35,7 +37,8 @@ bool Forecast::IsCaught(const std::vector<Vec2>& obstacles) const {
   bool right = false;
   for (const Vec2 bolt : obstacles) {
     for (float drop = kFallStep; drop < kFallHorizon; drop += kFallStep) {
-      if (piece.footprint.Reaches(bolt + Vec2{0, drop}, kShank)) (bolt.x < piece.centerOfMass.x ? left : right) = true;
+      if (piece.footprint.Reaches(bolt + Vec2{0, drop}, kShank))
+        (bolt.x < piece.centerOfMass.x ? left : right) = true;
     }
   }
   return left && right;

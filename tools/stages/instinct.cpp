@@ -74,12 +74,16 @@ void Instinct::Play(Player& player, float seconds,
                     const std::function<void(const Move&, const BoardView&)>& onMove, std::string opening) {
   BoardView view = BoardView::Read();
   float leastWork = view.WorkLeft();
-  for (int fruitless = 0; !view.pieces.empty() && fruitless < kMostFruitlessMoves && player.Seconds() < seconds;) {
+  for (int fruitless = 0;
+       !view.pieces.empty() && fruitless < kMostFruitlessMoves && player.Seconds() < seconds;) {
     std::vector<Option> options = Options(view);
-    std::erase_if(options, [&](const Option& option) { return !opening.empty() && option.move.id != opening; });
-    for (Option& option : options) option.worth += Whim() + kRepetition * static_cast<float>(timesMoved[option.move.id]);
+    std::erase_if(options,
+                  [&](const Option& option) { return !opening.empty() && option.move.id != opening; });
+    for (Option& option : options)
+      option.worth += Whim() + kRepetition * static_cast<float>(timesMoved[option.move.id]);
     std::ranges::sort(options, std::greater(), &Option::worth);
-    const auto made = std::ranges::find_if(options, [&](const Option& option) { return player.Make(option.move); });
+    const auto made =
+        std::ranges::find_if(options, [&](const Option& option) { return player.Make(option.move); });
     if (made == options.end()) return;
 
     opening.clear();
@@ -111,7 +115,8 @@ std::vector<Instinct::Option> Instinct::Options(const BoardView& view) const {
   }
   for (const BoardView::Turbine& turbine : view.turbines) {
     const bool canMove = view.pieces[turbine.piece].pins.size() < 2;
-    if (canMove) options.push_back({{turbine.id}, (turbine.isOn ? 0 : kShift) + OpenHolesWorth(holes.size())});
+    if (canMove)
+      options.push_back({{turbine.id}, (turbine.isOn ? 0 : kShift) + OpenHolesWorth(holes.size())});
   }
   return options;
 }

@@ -16,8 +16,8 @@ class Instinct {
 
   // Makes moves until the board is empty, or the time is up, or it gets nowhere. `onMove` hears of each.
   // With `opening`, the first move is of that bolt.
-  void Play(Player& player, float seconds, const std::function<void(const Move&, const BoardView&)>& onMove = {},
-            std::string opening = {});
+  void Play(Player& player, float seconds,
+            const std::function<void(const Move&, const BoardView&)>& onMove = {}, std::string opening = {});
 
  private:
   struct Option {

@@ -37,7 +37,8 @@ std::vector<Design> Select(Statement& words) {
   while (words.HasMore()) selectors.push_back(words.Word());
   std::vector<Design> designs = LoadDesigns(kDesignFolder);
   std::erase_if(designs, [&selectors](const Design& design) {
-    return !selectors.empty() && std::ranges::none_of(selectors, [&](auto& one) { return Names(one, design); });
+    return !selectors.empty() &&
+           std::ranges::none_of(selectors, [&](auto& one) { return Names(one, design); });
   });
   if (designs.empty()) throw std::runtime_error("there is no such design");
   return designs;

@@ -25,12 +25,10 @@ struct Trial {
   int earlierBoards;
   float seconds;
 };
-constexpr std::array kTrials = {Trial{kBriskPace, 1, Solver::kTimeAllowed},
-                                Trial{kSlowPace, 0, Player::kCountdown},
-                                Trial{kSteadyPace, 2, Solver::kTimeAllowed},
-                                Trial{kSlowPace, 3, Player::kCountdown},
-                                Trial{kSteadyPace, 1, Solver::kTimeAllowed},
-                                Trial{kSteadyPace, 0, Solver::kTimeAllowed}};
+constexpr std::array kTrials = {
+    Trial{kBriskPace, 1, Solver::kTimeAllowed},  Trial{kSlowPace, 0, Player::kCountdown},
+    Trial{kSteadyPace, 2, Solver::kTimeAllowed}, Trial{kSlowPace, 3, Player::kCountdown},
+    Trial{kSteadyPace, 1, Solver::kTimeAllowed}, Trial{kSteadyPace, 0, Solver::kTimeAllowed}};
 
 Player Start(Workbench& bench, const std::string& diagram, Pace pace, int earlierBoards = 0) {
   for (int i = 0; i < earlierBoards; ++i) {
