@@ -1,5 +1,6 @@
 #include <latch>
 
+#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "sdk/analytics/logs.h"
 #include "sdk/config/orvane_config.h"
@@ -85,10 +86,14 @@ TEST_F(Config, FollowsAReplyAndNeverMakesTheMainThreadWaitForIt) {
 TEST_F(Config, SurvivesRestartsWhateverGoesWrongWithLaterReplies) {
   ServeConfigs(kTuned);
   Start();
-  for (const TestServer::Reply& reply : BadReplies()) {
+  // Offline, not even a good reply gets through.
+  std::vector<std::pair<bool, TestServer::Reply>> runs{{false, kAssignment}};
+  for (const TestServer::Reply& reply : BadReplies()) runs.emplace_back(true, reply);
+  for (const auto& [online, reply] : runs) {
     SCOPED_TRACE(reply.body.substr(0, 40));
     server.Serve(kConfigPath, reply);
     Launch();
+    Application::SetOnline(online);
     OrvaneConfig::OvConfigInit::UpdateFromWeb();
     EXPECT_EQ(OrvaneConfig::UpdateFromNet(), ExecState::Failed);
     EXPECT_EQ(CurrentTuning(), kTuned);

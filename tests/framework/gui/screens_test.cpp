@@ -138,14 +138,18 @@ TEST_F(ScreensTest, AClipTransitionLastsAsLongAsItsClip) {
   EXPECT_EQ(screen.status, GUIStatus::Hidden);
 }
 
-TEST_F(ScreensTest, ACurveWithoutTwoKeysCompletesAtOnce) {
-  GUIHandlerBase& screen = AddScreen(GUIAnimShowHide::Zoom);
-  screen.showCurve = {};
-  screen.hideCurve = {{{1, 0}}};
-  screen.Show({});
-  screen.Hide({});
-  EXPECT_EQ(Calls(), "show (in in) (out out) hide ");
-  EXPECT_EQ(screen.status, GUIStatus::Hidden);
+TEST_F(ScreensTest, ADirectKindOrACurveWithoutTwoKeysCompletesAtOnce) {
+  GUIHandlerBase& direct = AddScreen();
+  direct.guiAnimType = GUIAnimationType::Scripting;
+  GUIHandlerBase& keyless = AddScreen(GUIAnimShowHide::Zoom, 1);
+  keyless.showCurve = {};
+  keyless.hideCurve = {{{1, 0}}};
+  for (GUIHandlerBase* screen : {&direct, &keyless}) {
+    screen->Show({});
+    screen->Hide({});
+    EXPECT_EQ(Calls(), "show (in in) (out out) hide ");
+    EXPECT_EQ(screen->status, GUIStatus::Hidden);
+  }
 }
 
 TEST_F(ScreensTest, ReversesInMidTransitionAndLeavesNothingDisplaced) {
