@@ -6,11 +6,12 @@
 namespace pinfall {
 namespace {
 
-constexpr float kStageRow = 500;
-constexpr float kTouchRow = 375;
-constexpr float kFirstSizeRow = 250;
+constexpr float kStageRow = 420;
+constexpr float kTouchRow = 295;
+constexpr float kFirstSizeRow = 170;
 constexpr float kSizePitch = 120;
 constexpr Vec2 kRowButton{200, 100};
+// The rows are placed from the middle of the panel.
 
 Handle<TextInput> AddSizeRow(SceneObject& group, std::string name, std::string label, int row,
                              GameplayDevToolPanel& panel, void (GameplayDevToolPanel::*store)()) {
@@ -40,7 +41,7 @@ void AddGameplayDevTool(SceneObject& canvas) {
   AddTextButton(root, "DevTool", "DEV", Hue::Violet, {{-462, 640}, {130, 84}})
       .onClick.Add(&panel, &GameplayDevToolPanel::ToggleShowDevTool);
 
-  SceneObject& group = AddPanel(root, "Panel", Palette::kShade, {{0, 80}, {1020, 1000}}).Object();
+  SceneObject& group = AddPanel(root, "Panel", Palette::kDimmer, {{0, 60}, {1020, 1060}}).Object();
   group.Require<Image>().blocksPointer = true;
   panel.panelGroup = group;
   AddStageRow(group, panel);
@@ -52,7 +53,7 @@ void AddGameplayDevTool(SceneObject& canvas) {
       AddSizeRow(group, "BoltSize", "BOLT SIZE", 1, panel, &GameplayDevToolPanel::SetBoltTouchColliderSize);
   panel.touchSizeInput =
       AddSizeRow(group, "TouchSize", "TAP SIZE", 2, panel, &GameplayDevToolPanel::SetTouchSize);
-  panel.abTestText = AddText(group, "ABTest", "", BodyText(34, kWhite), {{0, -230}, {920, 300}});
+  panel.abTestText = AddText(group, "ABTest", "", BodyText(34, kWhite), {{0, -330}, {920, 300}});
 }
 
 }  // namespace pinfall
