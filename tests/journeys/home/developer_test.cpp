@@ -1,8 +1,11 @@
 #include "engine/core/application.h"
 #include "framework/services/ads_service.h"
+#include "game/config/level_config_asset.h"
 #include "game/dev/dev_tool.h"
 #include "journeys/home/home_test.h"
+#include "screens/dev/game_config.h"
 #include "screens/rooms/room_view.h"
+#include "support/test_server.h"
 
 namespace pinfall {
 namespace {
@@ -94,6 +97,19 @@ TEST_F(DeveloperTest, TheActionsChangeTheGameAndClearingTheDataStartsAfresh) {
   AwaitScene(kGameScene);
   EXPECT_TRUE(Player().IsNewUser()) << "the old profile was not written back on the way out";
   EXPECT_FALSE(DevTool::DisableAds());
+}
+
+TEST_F(DeveloperTest, UpdatingTheLevelsFetchesTheDesignersTableWithTheMarkUpMeanwhile) {
+  TestServer server;
+  server.Serve("/sheet.tsv", {"id\thardLevelOffer\tlevelUrl\nfirst\tfalse\t\nsecond\ttrue\t"});
+  settings.Set("levelSheetUrl", server.Url("/sheet.tsv"));
+  Arrive();
+  OpenDeveloperScreen();
+  const GameConfig& screen = *Scenes::Find<GameConfig>();
+  Click("UpdateLevels");
+  EXPECT_TRUE(screen.loading->IsActive());
+  EXPECT_TRUE(RunUntil([&screen] { return !screen.loading->IsActive(); }, 5));
+  EXPECT_EQ(LevelConfigAsset::Load()->levelConfigItems.size(), 2u);
 }
 
 TEST_F(DeveloperTest, WithoutACodeInTheBuildTheScreenStaysShut) {
