@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "puzzle/board/board_hole.h"
 #include "puzzle/board/bolt.h"
+#include "puzzle/tools/level_editor_inspector.h"
 #include "puzzle/tools/level_editor_ui.h"
 #include "screen_test.h"
 #include "screens/dev/editor_layout.h"
@@ -217,6 +218,32 @@ TEST_F(LevelEditorTest, SavingNamesTheLevelAndHoldsItStill) {
   EXPECT_TRUE(editor->gameObjects.empty());
   EXPECT_TRUE(All<LevelEditorObject>().empty());
   EXPECT_TRUE(All<Bar>().empty());
+}
+
+TEST_F(LevelEditorTest, EditingChangesThePickedPieceAndTheLevelThatIsGenerated) {
+  AddBar(1, {0, 1});
+  AddAt("Bolt", {0, 1});
+  AddAt("BoardHole", {0, -3});
+  Click("Edit");
+  Press({1.5f, 1});
+  for (const char* change : {"Turn", "Turn", "Longer", "Lock", "Bonus"}) Click(change);
+  const LevelEditorBarObject& bar = *All<LevelEditorBarObject>().front();
+  EXPECT_FLOAT_EQ(bar.Object().Angle(), 30);
+  EXPECT_FLOAT_EQ(bar.size.x, 4.5f);
+  EXPECT_EQ(bar.view()->size, bar.size);
+  for (int press = 0; press < 20; ++press) Click("Shorter");
+  EXPECT_FLOAT_EQ(bar.size.x, LevelEditorInspector::kShortest);
+  for (int press = 0; press < 6; ++press) Click("Longer");
+  EXPECT_EQ(Kinds().size(), 4u) << "a press in editing adds nothing";
+
+  Press({0, 1});
+  Click("Lock");
+  Press({0, -3});
+  Click("Bonus");
+  Generate();
+  EXPECT_TRUE(All<Bolt>().front()->Locked);
+  EXPECT_EQ(std::ranges::count(All<BoardHole>(), true, &BoardHole::Reward), 1);
+  EXPECT_NEAR(All<Bar>().front()->Object().Angle(), 30, 0.5f);
 }
 
 TEST_F(LevelEditorTest, TheStoredLevelsAreSteppedThroughWithinTheirEnds) {

@@ -98,8 +98,8 @@ void LevelEditorManager::Delete() {
   Destroy(target->Object());
 }
 
-LevelEditorObject* LevelEditorManager::TopmostUnderMouse(bool& hit) const {
-  const std::vector<CastHit> hits = Physics::CircleCast(MouseInWorld(), 0);
+LevelEditorObject* LevelEditorManager::TopmostAt(Vec2 point, bool& hit) const {
+  const std::vector<CastHit> hits = Physics::CircleCast(point, 0);
   hit = !hits.empty();
   if (hits.empty()) return nullptr;
   // The first of the highest, so that ties keep the order of the hits.

@@ -65,6 +65,9 @@ class LevelEditorManager : public Component {
   // Empties the editor. No level is read.
   void Load(const std::string& level);
   static std::string TemplateName(const std::string& levelName) { return "editor_" + levelName; }
+  // The editor object at that point whose picture lies on top, or null. `hit` tells whether anything was
+  // there.
+  LevelEditorObject* TopmostAt(Vec2 point, bool& hit) const;
 
   // Over `objectsToUpdate`. A step past either end does nothing.
   void NextLevel();
@@ -77,8 +80,7 @@ class LevelEditorManager : public Component {
  private:
   void Update() override;
   void MoveCamera();
-  // The editor object under the mouse whose picture lies on top, or null. `hit` tells whether anything was.
-  LevelEditorObject* TopmostUnderMouse(bool& hit) const;
+  LevelEditorObject* TopmostUnderMouse(bool& hit) const { return TopmostAt(MouseInWorld(), hit); }
   Vec2 MouseInWorld() const;
   Routine GenerateCircle(std::string levelName);
   Routine ISave(std::string levelName);

@@ -5,6 +5,7 @@
 #include "puzzle/board/board_layout.h"
 #include "puzzle/levels/table_layout.h"
 #include "puzzle/mechanics/mechanics_layout.h"
+#include "puzzle/tools/level_editor_inspector.h"
 #include "puzzle/tools/level_editor_ui.h"
 #include "screens/kit/kit.h"
 
@@ -18,9 +19,8 @@ struct Choice {
 
 const std::vector<Choice> kActions = {
     {"Free", "DRAG"}, {"Add", "ADD"}, {"Edit", "EDIT"}, {"Delete", "DELETE"}, {"Move_Camera", "PAN"}};
-// Only the panel of adding has controls; the others say what a press does.
-const std::vector<std::string> kHints = {"Drag a piece to move it", "",
-                                         "Look the level over: nothing changes", "Tap a piece to remove it",
+// The panels of adding and editing have controls; the others say what a press does.
+const std::vector<std::string> kHints = {"Drag a piece to move it", "", "", "Tap a piece to remove it",
                                          "Drag to move the view"};
 const std::vector<Choice> kObjectTypes = {{"Board", "NONE"}, {"Bar", "BAR"},       {"BoardHole", "HOLE"},
                                           {"Bolt", "BOLT"},  {"HoleMask", "MASK"}, {"Key", "KEY"}};
@@ -32,6 +32,19 @@ constexpr Vec2 kActionSize{200, 100};
 constexpr Vec2 kObjectSize{168, 96};
 constexpr Vec2 kLayerSize{92, 84};
 constexpr float kMarkerMargin = 14;
+// Above every piece.
+constexpr int kPickMarkOrder = 50;
+
+struct Change {
+  std::string name;
+  std::string label;
+  void (LevelEditorInspector::*act)();
+};
+const std::vector<Change> kChanges = {{"Turn", "TURN", &LevelEditorInspector::Turn},
+                                      {"Longer", "LONGER", &LevelEditorInspector::Lengthen},
+                                      {"Shorter", "SHORTER", &LevelEditorInspector::Shorten},
+                                      {"Lock", "LOCK", &LevelEditorInspector::ToggleLock},
+                                      {"Bonus", "BONUS", &LevelEditorInspector::ToggleBonus}};
 
 float Slot(std::size_t index, std::size_t count, float step) {
   return step * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
@@ -64,6 +77,26 @@ void AddObjectTypes(SceneObject& panel, LevelEditorUI& ui) {
     ui.objectTypeButtons.emplace_back(
         AddTextButton(panel, kObjectTypes[i].name, kObjectTypes[i].label, Hue::Teal, place));
   }
+}
+
+// The piece is picked on the board, and these change it.
+void AddChanges(SceneObject& panel, LevelEditorInspector& inspector) {
+  for (std::size_t i = 0; i < kChanges.size(); ++i) {
+    const Place place{{Slot(i, kChanges.size(), 206), 0}, {196, kObjectSize.y}};
+    AddTextButton(panel, kChanges[i].name, kChanges[i].label, Hue::Orange, place)
+        .onClick.Add(&inspector, kChanges[i].act);
+  }
+}
+
+LevelEditorInspector& AddInspector(Scene& scene, LevelEditorManager& manager) {
+  SceneObject& root = scene.Add("Inspector");
+  auto& inspector = root.Add<LevelEditorInspector>();
+  inspector.manager = manager;
+  SpriteRenderer& mark = AddPicture(root, "PickMark", "board/highlight", kPickMarkOrder);
+  mark.Object().SetLocalScale(1.6f);
+  mark.Object().SetActive(false);
+  inspector.pickMark = mark.Object();
+  return inspector;
 }
 
 void AddBarLayers(SceneObject& canvas, LevelEditorUI& ui) {
@@ -129,6 +162,7 @@ void BuildEditorScene(Scene& scene) {
   ui.manager = manager;
   AddActions(canvas, ui);
   AddObjectTypes(*ui.actionPanels.at(1), ui);
+  AddChanges(*ui.actionPanels.at(2), AddInspector(scene, manager));
   AddBarLayers(canvas, ui);
   AddFileButtons(canvas, ui);
 }
