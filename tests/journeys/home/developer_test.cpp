@@ -2,6 +2,7 @@
 #include "framework/services/ads_service.h"
 #include "game/config/level_config_asset.h"
 #include "game/dev/dev_tool.h"
+#include "game/progression/weekly_progression_service.h"
 #include "journeys/home/home_test.h"
 #include "screens/dev/game_config.h"
 #include "screens/rooms/room_view.h"
@@ -68,7 +69,10 @@ TEST_F(DeveloperTest, TheSwitchesTakeEffectAtTheNextStartAndLevel) {
 }
 
 TEST_F(DeveloperTest, TheActionsChangeTheGameAndClearingTheDataStartsAfresh) {
-  Arrive();
+  // The weekly event runs from this level on, and introduces itself first.
+  Arrive(WeeklyProgressionService::kFirstActiveLevel + 1);
+  AwaitScreen("WeeklyEventInfoPopup");
+  Click("Close");
   const int tickets = Player().Ticket();
   const int pieces = Player().Puzzle();
   OpenDeveloperScreen();
@@ -76,6 +80,10 @@ TEST_F(DeveloperTest, TheActionsChangeTheGameAndClearingTheDataStartsAfresh) {
   Enter("Puzzle", "25", "PuzzleButton");
   EXPECT_EQ(Player().Ticket(), tickets + 1000);
   EXPECT_EQ(Player().Puzzle(), pieces + 25);
+  WeeklyProgressionService& weekly = WeeklyProgressionService::Instance();
+  const int points = weekly.GetProgressionSavedData()->total;
+  Enter("Screw", "3", "ScrewButton");
+  EXPECT_EQ(weekly.GetProgressionSavedData()->total, points + 3);
 
   const Handle<RoomView> shown = Scenes::Find<RoomView>();
   ASSERT_TRUE(shown);
