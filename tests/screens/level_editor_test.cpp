@@ -107,6 +107,12 @@ TEST_F(LevelEditorTest, ClicksOnTheToolBarAddNothingAndABarTakesTheChosenLayer) 
   EXPECT_EQ(Physics::LayerName(bar.Object().Layer()), "Bar3");
   EXPECT_EQ(bar.view()->color, bar.GetBarDefine(BarLayer::Bar3)->color);
   EXPECT_EQ(bar.view()->sortingOrder, 3);
+
+  auto& painted = *All<LevelEditorBarObject>().front();
+  painted.customColor = true;
+  painted.view()->color = kWhite;
+  painted.SetBarType(BarLayer::Bar1);
+  EXPECT_EQ(painted.view()->color, kWhite) << "a colour of its own stays";
 }
 
 TEST_F(LevelEditorTest, DragAndDeleteTakeTheTopmostPicture) {

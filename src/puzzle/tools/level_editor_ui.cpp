@@ -22,6 +22,12 @@ void LevelEditorUI::Start() {
   BindEach(objectTypeButtons, *this, &LevelEditorUI::UpdateObjectAction);
   if (barGroup) barGroup->SetActive(false);
   BindEach(barButtons, *this, &LevelEditorUI::UpdateBarType);
+  // The markers start on the editor's own choices.
+  const auto shown = [](const std::vector<Handle<Button>>& buttons, int index) {
+    return std::cmp_less(index, buttons.size()) ? buttons[index] : Handle<Button>();
+  };
+  MoveOnto(selectObjectTf, shown(objectTypeButtons, static_cast<int>(manager->currentObjectType)));
+  MoveOnto(selectBarObjectTf, shown(barButtons, manager->currentBarType));
   btnGenerate->onClick.Add(this, &LevelEditorUI::Generate);
   btnSave->onClick.Add(this, &LevelEditorUI::Save);
   btnLoad->onClick.Add(this, &LevelEditorUI::Load);
