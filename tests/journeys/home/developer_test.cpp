@@ -120,6 +120,21 @@ TEST_F(DeveloperTest, UpdatingTheLevelsFetchesTheDesignersTableWithTheMarkUpMean
   EXPECT_EQ(LevelConfigAsset::Load()->levelConfigItems.size(), 2u);
 }
 
+TEST_F(DeveloperTest, TheDebugTablesSwitchFetchesTheLevelsFromTheDebugAddressFromTheNextStart) {
+  TestServer server;
+  const std::string table = "id\thardLevelOffer\tlevelUrl\nfirst\tfalse\t";
+  server.Serve("/levels.tsv", {table});
+  server.Serve("/debug_levels.tsv", {table});
+  settings.Set("levelTableUrl", server.Url("/levels.tsv"));
+  settings.Set("levelTableDebugUrl", server.Url("/debug_levels.tsv"));
+  Arrive();
+  EXPECT_TRUE(server.Requests("/debug_levels.tsv").empty());
+  OpenDeveloperScreen();
+  Click("DebugLevelUrl");
+  Restart();
+  EXPECT_EQ(server.Requests("/debug_levels.tsv").size(), 1u);
+}
+
 TEST_F(DeveloperTest, WithoutACodeInTheBuildTheScreenStaysShut) {
   settings.Set("developerCode", "");
   Arrive();
