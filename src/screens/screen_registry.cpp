@@ -41,7 +41,7 @@ std::vector<ScreenEntry> ScreenTable() {
       // Opened by the home.
       Screen<SettingsHandler>(GUIName::GUI_SettingsHandler, 2200, Transition::Pop, SettingsTemplate()),
       // Opened by the settings, and can open most of what follows.
-      Screen<GameConfigHandler>(GUIName::GUI_GameConfigHandler, 2300, Transition::Pop, {}),
+      Screen<GameConfigHandler>(GUIName::GUI_GameConfigHandler, 2300, Transition::Pop, GameConfigTemplate()),
       // Opened by the home.
       Screen<DailyLoginPopupHandler>(GUIName::GUI_DailyLoginPopupHandler, 2400, Transition::Pop,
                                      DailyLoginPopupTemplate()),

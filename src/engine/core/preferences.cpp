@@ -14,6 +14,7 @@ struct Store {
   Json values = Json::Parse(Files::ReadStore(path, IsJsonObject).value_or("{}"));
   bool changed = false;
   int holds = 0;
+  bool sealed = false;
 };
 PerRun<Store> store;
 
@@ -28,7 +29,7 @@ T Get(std::string_view key, T fallback) {
 }
 
 void Set(std::string_view key, Json value) {
-  if (store->values[key] == value) return;
+  if (store->sealed || store->values[key] == value) return;
   store->values.Set(key, std::move(value));
   store->changed = true;
 }
@@ -48,11 +49,13 @@ void Preferences::SetFloat(std::string_view key, float value) { Set(key, value);
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
 void Preferences::DeleteKey(std::string_view key) {
+  if (store->sealed) return;
   store->changed |= HasKey(key);
   store->values.Erase(key);
 }
 
 void Preferences::DeleteAll() {
+  if (store->sealed) return;
   store->values = Json::Object();
   store->changed = true;
 }
@@ -60,6 +63,11 @@ void Preferences::DeleteAll() {
 void Preferences::Save() {
   if (store->holds > 0) return;
   if (store->changed && Files::WriteStore(store->path, store->values.Dump(1) + "\n")) store->changed = false;
+}
+
+void Preferences::Seal() {
+  Save();
+  store->sealed = true;
 }
 
 bool Preferences::SaveTogether(const std::function<void()>& changes) {

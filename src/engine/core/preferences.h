@@ -27,6 +27,9 @@ class Preferences {
   // Runs `changes` with every `Save` held back, and then saves once: a kill keeps all of them or none. False
   // when they have not reached the disk.
   static bool SaveTogether(const std::function<void()>& changes);
+  // Writes the store as it is and keeps it so for the rest of the run: later changes are dropped. For a reset
+  // that quits, which the saves on the way out must not undo.
+  static void Seal();
 };
 
 }  // namespace pinfall

@@ -5,6 +5,7 @@
 #include "puzzle/session/game_manager.h"
 #include "puzzle/session/hammer_booster.h"
 #include "puzzle/session/skins.h"
+#include "screens/dev/gameplay_dev_tool_layout.h"
 #include "screens/ingame/game_scene.h"
 #include "screens/ingame/win_panel.h"
 #include "screens/kit/kit.h"
@@ -80,6 +81,7 @@ void BuildGameScene(Scene& scene) {
   Equip(manager);
   manager.xmlLevelReader = table.reader;
   manager.devCanvas = devCanvas;
+  AddGameplayDevTool(devCanvas);
   manager.WinPanel = AddWinPanel(AddRect(results, "WinPanel"), manager);
   AddTutorial(tutorial, manager);
   AddHud(hud, manager);

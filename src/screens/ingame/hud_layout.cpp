@@ -1,3 +1,4 @@
+#include "game/dev/gm_ui_helper.h"
 #include "puzzle/session/game_manager.h"
 #include "screens/ingame/game_scene.h"
 #include "screens/ingame/power_up_button.h"
@@ -45,6 +46,7 @@ SceneObject& AddHardBadge(SceneObject& hud) {
 void AddHud(SceneObject& canvas, GameManager& manager) {
   SceneObject& hud = AddRect(canvas, "Controls");
   hud.Add<HudGate>(hud.Add<CanvasGroup>(), manager);
+  canvas.Add<GMUIHelper>().uiObjects = {hud};
 
   Button& pause = AddIconButton(hud, "Pause", "icons/pause", Hue::Blue, {{-436, kTopRow - 10}});
   pause.onClick.Add(&manager, &GameManager::Pause);
