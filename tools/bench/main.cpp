@@ -38,6 +38,8 @@ void Load(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     game.ClearBoard();
+    // As between two levels: a step lets physics forget the old board's colliders.
+    game.Step(Time::kFixedStep);
     state.ResumeTiming();
     game.LoadBoard(static_cast<int>(state.range(0)));
   }
