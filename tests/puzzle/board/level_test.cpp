@@ -111,5 +111,14 @@ TEST_F(LevelTest, AHoleIsFreeOnlyUnderACutOutThatLinesUp) {
   }
 }
 
+TEST_F(LevelTest, ABarsWeightLiesAwayFromTheBoardsMiddleLine) {
+  const std::pair<float, float> cases[] = {{0, 0.025f}, {2, 0.025f}, {-0.5f, -0.025f}};
+  for (const auto& [x, weightX] : cases) {
+    NewTable();
+    Play(BarXml(1, {x, 0}));
+    EXPECT_NEAR(Nth<Bar>().physicBody->CenterOfMass().x, weightX, 1e-4) << "a bar at " << x;
+  }
+}
+
 }  // namespace
 }  // namespace pinfall
