@@ -120,5 +120,19 @@ TEST_F(LevelTest, ABarsWeightLiesAwayFromTheBoardsMiddleLine) {
   }
 }
 
+TEST_F(LevelTest, AKnockPushesABarAwayFromTheMiddleLineThreeTimesAContact) {
+  for (const float side : {1.0f, -1.0f}) {
+    NewTable();
+    Play(BarXml(1, {2 * side, 0}));
+    SceneObject& other = SceneObject::Create("Other");
+    other.tag = BoardTag::kBar;
+    Collider& collider = other.Add<CircleCollider>(0.5f);
+    Bar& bar = Nth<Bar>();
+    ContactHandler& handler = bar;
+    for (const ContactId contact : {1, 1, 1, 1, 2}) handler.OnCollisionEnter({collider, other, {}, contact});
+    EXPECT_NEAR(bar.physicBody->Velocity().x, 4 * 0.3f * side, 1e-4) << "three pushes, then a new contact's";
+  }
+}
+
 }  // namespace
 }  // namespace pinfall
