@@ -99,7 +99,6 @@ Window::State::State(const WindowOptions& options)
   Bitmap icon = detail::Picture::Of(Sprite("ui/app_icon"))->Rasterise(kIconDensity);
   SDL_SetWindowIcon(window.get(), AsSurface(icon).get());
   SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
-  SDL_ShowWindow(window.get());
 }
 
 Rect Window::State::Viewport() const {
@@ -131,6 +130,8 @@ void Window::Draw() {
     const SDL_Rect corner{0, 0, 1, 1};
     detail::Pixel pixel;
     SDL_RenderReadPixels(state->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  } else if (!std::exchange(state->shown, true)) {
+    SDL_ShowWindow(state->window.get());
   }
   SDL_RenderPresent(state->renderer.get());
 }

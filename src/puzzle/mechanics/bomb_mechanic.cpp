@@ -88,7 +88,9 @@ std::unique_ptr<History> BombMechanic::CreateHistory() const {
 
 void BombMechanic::ApplyHistory(const History& history) {
   boomMechanicCount = dynamic_cast<const BombHistory&>(history).count;
-  if (boomMechanicCount > 0 && !disableZarov.empty()) {
+  // A blast that reached no other bolt still took the bomb's own, and the bars on it. One that an earlier
+  // bomb's undo has just brought back counts as armed, but its own blast is still to be taken back.
+  if (boomMechanicCount > 0 && (hasGoneOff || !disableZarov.empty())) {
     IEProcess.Stop();
     boltRoot->Object().SetActive(true);
     for (const Bolt& bolt : Alive(std::exchange(disableZarov, {}))) bolt.Object().SetActive(true);

@@ -117,6 +117,19 @@ TEST_F(PainterTest, ATurnedPictureHasNoDarkFringe) {
   for (float x = -0.9f; x < 0.9f; x += 0.02f) ASSERT_TRUE(Shows({x, 0.1f}, kWhite, 0.02f));
 }
 
+TEST_F(PainterTest, TheSoftwareRendererDrawsATurnedPictureFarLargerThanTheCanvas) {
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  window.emplace(WindowOptions{.width = 1080, .height = 1920, .offscreen = true});
+  unsetenv("SDL_RENDER_DRIVER");
+  Add([](Painter& painter) {
+    painter.transform = Affine::From({}, 17, {1, 1});
+    painter.DrawSprite(Sprite("ui/panel"), Rect::FromCenter({}, {30, 30}));
+  });
+  Shoot();
+  EXPECT_FALSE(Shows({}, kBlue));
+  EXPECT_FALSE(Shows({4, -8}, kBlue));
+}
+
 TEST_F(PainterTest, TextIsCentredInsideItsOutlineAndFollowsChanges) {
   auto& label = SceneObject::Create("Label").Add<WorldText>();
   label.text = "I";

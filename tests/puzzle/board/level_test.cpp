@@ -111,5 +111,28 @@ TEST_F(LevelTest, AHoleIsFreeOnlyUnderACutOutThatLinesUp) {
   }
 }
 
+TEST_F(LevelTest, ABarsWeightLiesAwayFromTheBoardsMiddleLine) {
+  const std::pair<float, float> cases[] = {{0, 0.025f}, {2, 0.025f}, {-0.5f, -0.025f}};
+  for (const auto& [x, weightX] : cases) {
+    NewTable();
+    Play(BarXml(1, {x, 0}));
+    EXPECT_NEAR(Nth<Bar>().physicBody->CenterOfMass().x, weightX, 1e-4) << "a bar at " << x;
+  }
+}
+
+TEST_F(LevelTest, AKnockPushesABarAwayFromTheMiddleLineThreeTimesAContact) {
+  for (const float side : {1.0f, -1.0f}) {
+    NewTable();
+    Play(BarXml(1, {2 * side, 0}));
+    SceneObject& other = SceneObject::Create("Other");
+    other.tag = BoardTag::kBar;
+    Collider& collider = other.Add<CircleCollider>(0.5f);
+    Bar& bar = Nth<Bar>();
+    ContactHandler& handler = bar;
+    for (const ContactId contact : {1, 1, 1, 1, 2}) handler.OnCollisionEnter({collider, other, {}, contact});
+    EXPECT_NEAR(bar.physicBody->Velocity().x, 4 * 0.3f * side, 1e-4) << "three pushes, then a new contact's";
+  }
+}
+
 }  // namespace
 }  // namespace pinfall

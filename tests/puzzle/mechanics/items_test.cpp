@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "puzzle/board_test.h"
 #include "puzzle/mechanics/bomb_drop.h"
+#include "puzzle/mechanics/bomb_mechanic.h"
 #include "puzzle/mechanics/collectable_item.h"
 #include "puzzle/mechanics/drill.h"
 #include "puzzle/mechanics/level_object_follower.h"
@@ -60,6 +61,21 @@ TEST_F(ItemsTest, ABombGoesOffOnceHoweverManyBlastsReachIt) {
   RunFor(1);
   EXPECT_EQ(std::ranges::count(Log::History(), "do destroy vfx", &LogLine::text), 3);
   EXPECT_EQ(All<Bolt>().size(), 1u) << "a tap circle does not widen a blast";
+}
+
+TEST_F(ItemsTest, UndoBringsBackABombThatTookOnlyItsOwnBolt) {
+  Level& level = Play(BarXml(1, {}) + PieceXml("bolt", {-1.5f, 0}, R"(bombMechanicCount="1")") +
+                      PieceXml("bolt", {1.5f, 0}));
+  level.Record();
+  controller->OnBarDrop({});
+  RunFor(1);
+  ASSERT_EQ(All<Bolt>().size(), 1u);
+
+  level.Undo();
+  RunFor(2);
+  EXPECT_EQ(All<Bolt>().size(), 2u);
+  EXPECT_EQ(Nth<BombMechanic>().txtCount->text, "1");
+  EXPECT_LT(Nth<Bar>().Object().Position().Length(), 0.01f) << "both bolts pin it again";
 }
 
 TEST_F(ItemsTest, ADroppedBombEndsItsMechanicOnceHoweverItsFallEnds) {

@@ -5,6 +5,9 @@
 namespace pinfall::detail {
 namespace {
 
+// In pixels. The software renderer fails on a turned triangle with sides of about 1500.
+constexpr float kLargestSoftwareSide = 512;
+
 SDL_Rect ToPixels(Rect rect) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
@@ -67,9 +70,42 @@ void Device::Add(std::span<const Vertex> polygon, const Patch* patch, Color colo
   // picture lies. An empty triangle between them stops that.
   const bool separates = isSoftware && !AsUprightRect(polygon);
   for (int corner = first + 2; corner < first + std::ssize(polygon); ++corner) {
-    indices.insert(indices.end(), {first, corner - 1, corner});
-    if (separates) indices.insert(indices.end(), 3, corner);
+    if (separates) {
+      AddSoftwareTriangle({first, corner - 1, corner});
+    } else {
+      indices.insert(indices.end(), {first, corner - 1, corner});
+    }
   }
+}
+
+// The software renderer's sums overflow on a turned triangle much larger than the canvas, such as a sunburst
+// on a big window, and it crashes. Halving the sides keeps each piece small enough; a shared midpoint leaves
+// no crack.
+void Device::AddSoftwareTriangle(std::array<int, 3> corners) {
+  const std::size_t first = batches.back().firstVertex;
+  const auto at = [&](int corner) -> SDL_Vertex& { return vertices[first + corner]; };
+  const auto length = [&](int a, int b) {
+    return Distance(Vec2{at(a).position.x, at(a).position.y}, Vec2{at(b).position.x, at(b).position.y});
+  };
+  const auto [a, b, c] = corners;
+  if (std::max({length(a, b), length(b, c), length(c, a)}) <= kLargestSoftwareSide) {
+    indices.insert(indices.end(), {a, b, c});
+    indices.insert(indices.end(), 3, c);
+    return;
+  }
+  const auto middle = [&](int from, int to) {
+    const SDL_Vertex& p = at(from);
+    const SDL_Vertex& q = at(to);
+    vertices.push_back({{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                        p.color,
+                        {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}});
+    return static_cast<int>(vertices.size() - 1 - first);
+  };
+  const int ab = middle(a, b);
+  const int bc = middle(b, c);
+  const int ca = middle(c, a);
+  for (const std::array<int, 3> piece : {std::array{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}})
+    AddSoftwareTriangle(piece);
 }
 
 void Device::EndFrame() {

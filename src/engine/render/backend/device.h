@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/render/backend/glyph_cache.h"
@@ -48,6 +49,8 @@ class Device {
   };
 
   void NoteBackdrop(std::span<const Vertex> polygon, const Patch* patch, Color color, Rect clip);
+  // Its corners count from the last batch's first vertex.
+  void AddSoftwareTriangle(std::array<int, 3> corners);
   void DrawMargins();
 
   SDL_Renderer& renderer;

@@ -30,6 +30,8 @@ struct Window::State {
   detail::Owned<SDL_Renderer> renderer;
   detail::Device device;
   bool pointerIsDown = false;
+  // The window stays hidden until its first frame is ready, so that it never shows empty.
+  bool shown = false;
 };
 
 }  // namespace pinfall
