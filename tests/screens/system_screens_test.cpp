@@ -20,6 +20,9 @@ TEST_F(SystemScreensTest, TheSplashBarFollowsStartUpAndNeverMovesBack) {
   progress = -0.2f;
   RunFor(2);
   EXPECT_TRUE(Shows("Loading 60%"));
+  progress = 1;
+  RunFor(2);
+  EXPECT_TRUE(Shows("Loading 100%")) << "the bar arrives before the screen goes";
 
   loading.Hide({});
   EXPECT_TRUE(Shows("Loading 100%"));

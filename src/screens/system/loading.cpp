@@ -8,6 +8,9 @@ namespace pinfall {
 namespace {
 
 constexpr float kCatchUpRate = 10;
+// Closer than this, the bar is where it is going: an approach that only narrows the gap would
+// show 99% forever.
+constexpr float kArrived = 0.005f;
 
 }  // namespace
 
@@ -35,6 +38,7 @@ void Loading::Update() {
   if (!follows && isHide) return;
   const float target = follows ? Clamp01(data->GetProgress()) : 1;
   currentPC += (target - currentPC) * Clamp01(Time::Delta() * kCatchUpRate);
+  if (std::abs(target - currentPC) < kArrived) currentPC = target;
   OnProgressChanged(currentPC);
 }
 
