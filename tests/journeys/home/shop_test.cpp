@@ -12,6 +12,8 @@ using testing::Contains;
 
 constexpr int kTicketsAtFirst = 100;
 constexpr float kSwipe = 320;
+// Until the consent flow has started the ads.
+constexpr double kAdsStartSeconds = 10;
 
 class ShopTest : public HomeTest {
  protected:
@@ -149,6 +151,37 @@ TEST_F(ShopTest, ACancelledOrFailedPurchaseGrantsNothingAndASilentStoreEndsAtThe
     EXPECT_EQ(Player().Ticket(), kTicketsAtFirst) << static_cast<int>(behaviour);
     EXPECT_TRUE(CanClick("Buy ticketpack1")) << static_cast<int>(behaviour);
   }
+}
+
+TEST_F(ShopTest, RemovedAdsTakeAwayTheBannerAndWhatSellsThemAndComeBackFromTheStore) {
+  for (const std::string_view product : {"com.qelvo.vip7", "com.qelvo.removeads"}) {
+    ArriveAfresh();
+    game->Wait(kAdsStartSeconds);
+    Click("Shop");
+    game->Wait(0.5);
+    ASSERT_TRUE(Shows("Test banner"));
+    ScrollTo(ButtonOf(product));
+    Buy(product);
+    Click(CanClick("PlayAsVip") ? "PlayAsVip" : "Shop");
+    game->Wait(0.5);
+    EXPECT_FALSE(Shows("Test banner")) << product;
+    EXPECT_FALSE(CanClick("Buy removeads") || Shows("NO ADS")) << product;
+    Click("Home");
+    EXPECT_FALSE(CanClick("RemoveAds")) << product;
+  }
+
+  // The preferences are lost, and the store still knows what was bought for good.
+  profile = {};
+  profile.isNewUser = false;
+  profile.dailyBonusLastClaimDay = 0;
+  Arrive();
+  game->Wait(kAdsStartSeconds);
+  EXPECT_TRUE(Player().IsRemovedAds());
+  EXPECT_FALSE(Player().IsVipSubscription());
+  EXPECT_FALSE(CanClick("RemoveAds"));
+  Click("Shop");
+  game->Wait(0.5);
+  EXPECT_FALSE(Shows("Test banner") || Shows("NO ADS"));
 }
 
 }  // namespace
