@@ -87,7 +87,7 @@ TEST_F(RewardsTest, TheWelcomeBackGiftIsPaidOnceHoweverOftenItIsPressed) {
   EXPECT_FALSE(IsOpen("WelcomeBackReward"));
 }
 
-TEST_F(RewardsTest, AFreeTicketNeedsAWatchedAdAndSurvivesACutFlight) {
+TEST_F(RewardsTest, FreeTicketsNeedAWatchedAdAnHourApartTwiceADayAndSurviveACutFlight) {
   Arrive();
   game->Wait(kAdsStartSeconds);
   Click("Shop");
@@ -108,15 +108,29 @@ TEST_F(RewardsTest, AFreeTicketNeedsAWatchedAdAndSurvivesACutFlight) {
   EXPECT_FALSE(CanClick("FreeTicket"));
   EXPECT_TRUE(Shows("59:5"));
 
+  // The hour is over, and the day's second ticket ends the offer until tomorrow.
   Quit();
-  StayAway(2h);
+  StayAway(1h);
   Restart();
   game->Wait(kAdsStartSeconds);
+  Click("Shop");
+  Click("FreeTicket");
+  game->Wait(kWatchSeconds);
+  Click("Close");
+  game->Wait(2);
+  EXPECT_EQ(Player().Ticket(), kTicketsAtFirst + 2);
+  EXPECT_FALSE(CanClick("FreeTicket") || Shows("FREE TICKET"));
+
+  Quit();
+  StayAway(24h);
+  Restart();
+  game->Wait(kAdsStartSeconds);
+  Click("Close");
   Ads().behaviour = Behaviour::Fail;
   Click("Shop");
   Click("FreeTicket");
   game->Wait(1);
-  EXPECT_EQ(Player().Ticket(), kTicketsAtFirst + 1);
+  EXPECT_EQ(Player().Ticket(), kTicketsAtFirst + 2);
   EXPECT_TRUE(CanClick("FreeTicket")) << "a failed ad frees the button";
 }
 
