@@ -64,6 +64,26 @@ TEST_F(RewardsTest, EightDailyVisitsWalkTheCalendarRoundAndNoQuitLosesAClaim) {
   }
 }
 
+TEST_F(RewardsTest, TheCalendarsAdPaysTheDayAndOneMoreAndThenCloses) {
+  profile.dailyBonusLastClaimDay = -1;
+  Arrive();
+  AwaitScreen("DailyLoginPopup");
+  game->Wait(kAdsStartSeconds);
+  Click("ClaimBonus");
+  game->Wait(kWatchSeconds);
+  Click("Close");
+  Await("the claim", [] { return Player().Ticket() > kTicketsAtFirst; }, 1);
+  ExpectPaidAndLanding(kTicketsAtFirst + 2);
+  Await("the calendar's end", [] { return !IsOpen("DailyLoginPopup"); }, 5);
+  EXPECT_EQ(Player().ShownTicket(), kTicketsAtFirst + 2);
+
+  Quit();
+  Restart();
+  game->Wait(2);
+  EXPECT_FALSE(IsOpen("DailyLoginPopup"));
+  EXPECT_EQ(Player().Ticket(), kTicketsAtFirst + 2);
+}
+
 TEST_F(RewardsTest, TheWelcomeBackGiftIsPaidOnceHoweverOftenItIsPressed) {
   StorePreference("LAST_LOGIN_TIME", Culture::Invariant().Format(Calendar::ToLocal(*options.now - 15 * 24h)));
   Arrive();
