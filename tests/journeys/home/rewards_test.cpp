@@ -84,9 +84,13 @@ TEST_F(RewardsTest, TheCalendarsAdPaysTheDayAndOneMoreAndThenCloses) {
   EXPECT_EQ(Player().Ticket(), kTicketsAtFirst + 2);
 }
 
-TEST_F(RewardsTest, TheWelcomeBackGiftIsPaidOnceHoweverOftenItIsPressed) {
+TEST_F(RewardsTest, TheWelcomeBackGiftWaitsUntilClaimedAndIsPaidOnceHoweverOftenItIsPressed) {
   StorePreference("LAST_LOGIN_TIME", Culture::Invariant().Format(Calendar::ToLocal(*options.now - 15 * 24h)));
   Arrive();
+  AwaitScreen("WelcomeBackReward");
+  // Left unclaimed, it waits for the next visit however soon that is.
+  Quit();
+  Restart();
   AwaitScreen("WelcomeBackReward");
   game->Wait(1);
   int gift = 0;
