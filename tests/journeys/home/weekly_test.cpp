@@ -10,7 +10,8 @@ class WeeklyTest : public HomeTest {
  protected:
   WeeklyTest() {
     profile.ticket = 0;
-    StorePreference("WEEKLYPROGRESSION_NEW_EVENT", 0);
+    // The week under way has been announced.
+    StorePreference("WEEKLYPROGRESSION_NEW_EVENT", 1);
   }
 
   static WeeklyProgressionService& Weekly() { return WeeklyProgressionService::Instance(); }
@@ -41,6 +42,27 @@ TEST_F(WeeklyTest, WonPointsFillTheBarOnTheWayHomeAndTheStepsRewardIsCollectedOn
   EXPECT_FALSE(IsOpen("CollectRewardPopup"));
   EXPECT_TRUE(Shows("2/15"));
   EXPECT_EQ(Player().Ticket(), 1);
+}
+
+TEST_F(WeeklyTest, MondayEmptiesTheBarOnScreenAndAnnouncesTheNewWeekAtTheNextVisit) {
+  using namespace std::chrono_literals;
+  options.now = Calendar::ToUtc(std::chrono::local_days(2026y / 1 / 11) + 23h + 59min);
+  StorePreference("WEEKLYPROGRESSION_END_EVENT", "01/12/2026 00:00:00");
+  Arrive(WeeklyProgressionService::kFirstActiveLevel);
+  Weekly().AddProgress(5);
+  Revisit();
+  game->Wait(4);
+  EXPECT_TRUE(Shows("5/10"));
+  EXPECT_TRUE(Shows("0D0H0M"));
+  EXPECT_FALSE(IsOpen("WeeklyEventInfoPopup"));
+
+  game->Wait(60);
+  EXPECT_TRUE(Shows("0/10"));
+  EXPECT_EQ(Bar(), 0);
+  EXPECT_TRUE(Shows("6D23H59M"));
+  EXPECT_FALSE(IsOpen("WeeklyEventInfoPopup"));
+  Revisit();
+  AwaitScreen("WeeklyEventInfoPopup");
 }
 
 TEST_F(WeeklyTest, AStepOfNoPointsShowsAnEmptyBar) {
