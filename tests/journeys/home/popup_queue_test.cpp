@@ -92,6 +92,14 @@ TEST_F(PopupQueueTest, TheVipPromotionYieldsOnTheFirstVisitAndRestsForFiveMinute
   EXPECT_EQ(NextVisitsPopup(20), "VipSubscriptionPromotePopup");
 }
 
+TEST_F(PopupQueueTest, WithoutARemoteRecordTheBuiltInSwitchesApply) {
+  Arrive();
+  EXPECT_EQ(NextPopup(), "");
+  GameService::Instance().FirebaseRemoteConfig.reset();
+  Player().Profile().dailyBonusLastClaimDay = -1;
+  EXPECT_EQ(NextVisitsPopup(), "DailyLoginPopup");
+}
+
 TEST_F(PopupQueueTest, AVipIsPaidOnceADayAndToldOnceOfTheEnd) {
   SetRemoteConfig(R"({"enableDailyBonus": false, "showIAPPopupAtHomeInterval": 1})");
   profile.boughtStarterPack = profile.IsNoAds = true;
