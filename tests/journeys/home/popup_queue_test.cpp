@@ -4,6 +4,7 @@
 #include "game/progression/weekly_progression_service.h"
 #include "game/screens/gui_name.h"
 #include "journeys/home/home_test.h"
+#include "screens/shop/vip_subscription_popup.h"
 
 namespace pinfall {
 namespace {
@@ -91,20 +92,38 @@ TEST_F(PopupQueueTest, TheVipPromotionYieldsOnTheFirstVisitAndRestsForFiveMinute
   EXPECT_EQ(NextVisitsPopup(20), "VipSubscriptionPromotePopup");
 }
 
+TEST_F(PopupQueueTest, WithoutARemoteRecordTheBuiltInSwitchesApply) {
+  Arrive();
+  EXPECT_EQ(NextPopup(), "");
+  GameService::Instance().FirebaseRemoteConfig.reset();
+  Player().Profile().dailyBonusLastClaimDay = -1;
+  EXPECT_EQ(NextVisitsPopup(), "DailyLoginPopup");
+}
+
 TEST_F(PopupQueueTest, AVipIsPaidOnceADayAndToldOnceOfTheEnd) {
   SetRemoteConfig(R"({"enableDailyBonus": false, "showIAPPopupAtHomeInterval": 1})");
   profile.boughtStarterPack = profile.IsNoAds = true;
   Arrive();
   Player().AddVipDays(3, "pass");
+  int tickets = Player().Ticket();
   EXPECT_EQ(NextVisitsPopup(), "VipSubscriptionPopup");
   EXPECT_EQ(NextVisitsPopup(), "");
+  EXPECT_EQ(Player().Ticket() - tickets, VipSubscriptionPopup::DAILY_TICKET_BONUS);
 
-  for (const auto& [away, popup] :
-       {std::pair{24h, "VipSubscriptionPopup"}, {72h, "VipSubscriptionPopup"}, {24h, ""}}) {
+  const struct {
+    std::chrono::hours away;
+    const char* popup;
+    int tickets;
+  } visits[] = {{24h, "VipSubscriptionPopup", VipSubscriptionPopup::DAILY_TICKET_BONUS},
+                {72h, "VipSubscriptionPopup", 0},
+                {24h, "", 0}};
+  for (const auto& [away, popup, paid] : visits) {
     Quit();
     StayAway(away);
     Restart();
+    tickets = Player().Ticket();
     EXPECT_EQ(NextPopup(), popup);
+    EXPECT_EQ(Player().Ticket() - tickets, paid) << popup;
   }
 }
 
