@@ -5,6 +5,7 @@
 #include "screens/dev/bench_layout.h"
 #include "screens/home/main_menu_scene.h"
 #include "screens/ingame/game_scene.h"
+#include "valueassets/tweaks_scene.h"
 
 namespace pinfall {
 
@@ -16,6 +17,7 @@ void RegisterScenes(const AppSettings& settings) {
   Scenes::Register(std::string(kHomeScene), BuildMainMenuScene);
   Scenes::Register(std::string(kGameScene), BuildGameScene);
   Scenes::Register("bench", BuildBenchScene);
+  Scenes::Register("tweaks", [url = settings.tweakSheetUrl](Scene& scene) { BuildTweaksScene(scene, url); });
 }
 
 }  // namespace pinfall
