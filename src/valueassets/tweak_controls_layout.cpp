@@ -6,8 +6,8 @@
 namespace pinfall {
 namespace {
 
-constexpr float kLabelWidth = 300;
-constexpr float kSliderWidth = 320;
+constexpr float kLabelWidth = 270;
+constexpr float kSliderWidth = 270;
 constexpr float kValueWidth = 120;
 constexpr Vec2 kSwitchSize{170, 88};
 constexpr Vec2 kRevertSize{120, 76};
@@ -27,7 +27,7 @@ Image& BuildRow(SceneObject& root, Handle<Text>& label) {
 
 Slider& AddTrack(SceneObject& row) {
   SceneObject& track =
-      AddFill(row, "Slider", kClear, {{LeftEdge(350, kSliderWidth), 0}, {kSliderWidth, 88}}).Object();
+      AddFill(row, "Slider", kClear, {{LeftEdge(360, kSliderWidth), 0}, {kSliderWidth, 88}}).Object();
   AddImage(track, "Track", "ui/bar_track", {.size = {0, 40}, .anchor = {{0, 0.5f}, {1, 0.5f}}},
            kTweakInk.WithAlpha(0.35f));
   Image& fill = AddImage(track, "Fill", "ui/bar_fill", {.size = {-12, 28}, .anchor = {{0, 0.5f}, {1, 0.5f}}},

@@ -100,7 +100,7 @@ TEST_F(Sheet, FillsAssetsOfEveryKindByTheirVariableNames) {
 TEST_F(Sheet, ReadsItsLinesAsTheyAreWritten) {
   StringAsset a("a");
   IntAsset speed("speed");
-  StringAsset twin("spe.ed");
+  StringAsset twin("speed.");
   Heard<int> heard;
   speed.AddListener(&heard, &Heard<int>::OnChange);
   ConfigAsset sheet("sheet");

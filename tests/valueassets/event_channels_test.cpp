@@ -39,6 +39,36 @@ TEST_F(Channels, ReachEachEnabledListenerOnceThenTheirActions) {
   EXPECT_THAT(calls.order, ElementsAre("second", "first", "second"));
 }
 
+TEST_F(Channels, TakeListenersSwitchedDuringARaiseFromTheNextOne) {
+  EventAsset channel("channel");
+  struct Switcher : Tracked {
+    EventAssetListener* other = nullptr;
+    int heard = 0;
+    void Switch() {
+      ++heard;
+      other->SetEnabled(!other->IsEnabled());
+    }
+  };
+  Switcher first;
+  Switcher second;
+  std::vector<EventAssetListener*> listeners;
+  for (Switcher* switcher : {&first, &second}) {
+    SceneObject& object = SceneObject::Create("Listener");
+    object.SetActive(false);
+    auto& listener = object.Add<EventAssetListener>();
+    listener.eventAsset = channel;
+    listener.engineEvent.emplace().Add(switcher, &Switcher::Switch);
+    object.SetActive(true);
+    listeners.push_back(&listener);
+  }
+  first.other = listeners[1];
+  second.other = listeners[0];
+  channel.Raise();
+  EXPECT_EQ(first.heard + second.heard, 2);
+  channel.Raise();
+  EXPECT_EQ(first.heard + second.heard, 2);
+}
+
 TEST_F(Channels, WarnOfListenersWithoutChannelOrActions) {
   EventAsset channel("channel");
   SceneObject& object = SceneObject::Create("Listener");
