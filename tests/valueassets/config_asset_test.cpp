@@ -1,6 +1,7 @@
 #include "valueassets/config_asset.h"
 
 #include "engine/core/preferences.h"
+#include "engine/scene/scenes.h"
 #include "support/test_server.h"
 #include "value_assets_test.h"
 #include "valueassets/list_assets.h"
@@ -185,6 +186,26 @@ TEST_F(Sheet, ReportsATextThatItsAssetsRejectAndKeepsNoCopy) {
   EXPECT_EQ(last.Value(), "");
   EXPECT_FALSE(Preferences::HasKey(sheet.TSV_configUrl));
   EXPECT_TRUE(WasLogged("refused"));
+}
+
+TEST_F(Sheet, FinishesADownloadInTheNextScene) {
+  server.Serve("/tweaks.tsv", {"name\tAfter"});
+  Scenes::Register("First", [](Scene& scene) { scene.Add("Thing"); });
+  Scenes::Register("Second", [](Scene& scene) { scene.Add("Other"); });
+  Scenes::Load("First");
+  Step();
+  StringAsset name("name");
+  ConfigAsset sheet("sheet");
+  sheet.TSV_configUrl = server.Url("/tweaks.tsv");
+  sheet._value = std::make_shared<std::vector<Handle<Asset>>>(std::vector<Handle<Asset>>{name});
+  Counts counts;
+  Count(sheet, counts);
+  sheet.Download();
+  Scenes::Load("Second");
+  ASSERT_TRUE(Ends(counts));
+  EXPECT_EQ(Scenes::Active().Name(), "Second");
+  EXPECT_EQ(name.Value(), "After");
+  EXPECT_EQ(&VariableAssetMonoSingleton::instance(), Scenes::Find<VariableAssetMonoSingleton>());
 }
 
 TEST_F(Sheet, DoesNothingWithoutAKeptCopy) {
