@@ -1,6 +1,7 @@
 #include "valueassets/config_asset.h"
 
 #include "engine/core/preferences.h"
+#include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "support/test_server.h"
 #include "value_assets_test.h"
@@ -96,6 +97,22 @@ TEST_F(Sheet, FillsAssetsOfEveryKindByTheirVariableNames) {
   ExpectFilled(filled);
   EXPECT_TRUE(WasLogged("Asset null"));
   EXPECT_TRUE(Logged("tint: Parse fail"));
+}
+
+TEST_F(Sheet, TakesAnyTextWithoutThrowing) {
+  constexpr std::string_view kPieces[] = {"\t",     "\n",           "\r",    " ",      ";",         ",",
+                                          "#",      "//",           "1",     "-",      ".",         "e9",
+                                          "x",      "\xEF\xBB\xBF", "\xFF",  "name",   "gameSpeed", "gravity",
+                                          "hard",   "state",        "spawn", "levels", "files",     "colors",
+                                          "weights"};
+  Filled filled("");
+  Random chance(7);
+  for (int sheet = 0; sheet < 300; ++sheet) {
+    std::string text;
+    for (int piece = chance.Range(0, 40); piece > 0; --piece)
+      text += kPieces[chance.Range(0, std::size(kPieces))];
+    EXPECT_NO_THROW(filled.sheet.FromTSV(text)) << text;
+  }
 }
 
 TEST_F(Sheet, ReadsItsLinesAsTheyAreWritten) {
