@@ -161,7 +161,7 @@ class EmbedCollection : public Tracked {
  public:
   struct EmbedItem {
     Handle<Tracked> target;
-    // Read for the object's name.
+    // The target's name, by which the collection finds it.
     std::string targetName;
     int version = 1;
   };
@@ -316,7 +316,7 @@ void ListAsset<T, TAsset>::CheckGenerateRandomMap(int n) {
   Log::Info("Generated: {}", joined);
 }
 
-// Draws from the whole length at every step, as the order has always been drawn.
+// The draw's bound is the whole length at every step, not what is left of it.
 template <class T, class TAsset>
 void ListAsset<T, TAsset>::Shuffle(std::vector<int>& list) {
   const int s = static_cast<int>(list.size());
