@@ -33,6 +33,8 @@ struct AppSettings {
   std::string levelSheetUrl;
   // The store's web site, for the game's listing page.
   std::string storeWebUrl;
+  // The sheet that fills the tweak scene's values.
+  std::string tweakSheetUrl;
   // Downloads from this host are told apart by the end of their address, not by their file name.
   std::string documentsHost;
 
@@ -49,9 +51,10 @@ struct AppSettings {
 
   PINFALL_FIELDS(applicationId, eventLogUrl, abTestingUrl, probeUrl, persianProbeUrl, chineseProbeUrl,
                  consentRequired, remoteConfigUrl, levelTableUrl, roomTableUrl, weeklyTableUrl,
-                 levelTableDebugUrl, roomTableDebugUrl, weeklyTableDebugUrl, levelSheetUrl, storeWebUrl,
-                 documentsHost, levelKey, fileKey, developerCode, mediationAppKey, purchaseEventToken,
-                 appOpenAdUnitAndroid, appOpenAdUnitIos, interstitialAdUnitAndroid, interstitialAdUnitIos)
+                 levelTableDebugUrl, roomTableDebugUrl, weeklyTableDebugUrl, levelSheetUrl, tweakSheetUrl,
+                 storeWebUrl, documentsHost, levelKey, fileKey, developerCode, mediationAppKey,
+                 purchaseEventToken, appOpenAdUnitAndroid, appOpenAdUnitIos, interstitialAdUnitAndroid,
+                 interstitialAdUnitIos)
 
   // The defaults, overridden by the members that the file names when a path is given. Throws, with one line
   // fit for the user, when the file can't be read or holds a value of the wrong type.

@@ -7,6 +7,7 @@
 #include "screens/dev/game_config.h"
 #include "screens/home/main_menu_scene.h"
 #include "screens/ingame/game_scene.h"
+#include "valueassets/tweaks_scene.h"
 
 namespace pinfall {
 
@@ -20,6 +21,7 @@ void RegisterScenes(const AppSettings& settings) {
   Scenes::Register(std::string(kGameScene), BuildGameScene);
   Scenes::Register("bench", BuildBenchScene);
   Scenes::Register("editor", BuildEditorScene);
+  Scenes::Register("tweaks", [url = settings.tweakSheetUrl](Scene& scene) { BuildTweaksScene(scene, url); });
 }
 
 }  // namespace pinfall

@@ -39,6 +39,8 @@ bool Input::PointerWentDown() { return state->current.pressed; }
 bool Input::PointerIsDown() { return state->isDown; }
 bool Input::PointerWentUp() { return state->current.released; }
 Vec2 Input::PointerPosition() { return state->position; }
+int Input::TouchCount() { return state->isDown ? 1 : 0; }
+Vec2 Input::TouchPosition(int /*index*/) { return state->position; }
 float Input::Wheel() { return state->current.wheel; }
 bool Input::KeyWentDown(KeyCode key) { return state->current.key == key; }
 const std::string& Input::TypedText() { return state->current.text; }

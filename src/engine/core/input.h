@@ -19,6 +19,10 @@ class Input {
   static bool PointerWentUp();
   // A screen point; `Camera::ScreenToWorld` turns it into a place in the world.
   static Vec2 PointerPosition();
+  // The fingers on the screen, first down first: the pointer while it is pressed. The point of a touch is a
+  // screen point, as the pointer's.
+  static int TouchCount();
+  static Vec2 TouchPosition(int index);
   // Notches of the mouse wheel in this frame; positive is away from the player.
   static float Wheel();
   static bool KeyWentDown(KeyCode key);

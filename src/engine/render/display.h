@@ -23,6 +23,8 @@ struct Display {
 
   // In pixels; the canvas's size where there is no window.
   Resolution size{static_cast<int>(kCanvasSize.x), static_cast<int>(kCanvasSize.y)};
+  // Of the screen that shows the game; 0 where that is not known, as without a window.
+  float dotsPerInch = 0;
 
   // Requests, emptied once they are met. Full screen takes the display's nearest mode.
   std::optional<Resolution> wantedFullScreen;

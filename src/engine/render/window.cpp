@@ -9,6 +9,7 @@
 #include "engine/render/backend/window_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/fog.h"
 #include "engine/render/painter.h"
 
 namespace pinfall {
@@ -112,8 +113,9 @@ Rect Window::State::Viewport() const {
 
 void Window::State::Render(bool perfect) {
   const Rect viewport = Viewport();
-  device.BeginFrame(viewport, Camera::Main() ? Camera::Main()->background : Camera::kDefaultBackground,
-                    perfect);
+  const Fog& fog = Fog::Current();
+  const Color background = Camera::Main() ? Camera::Main()->background : Camera::kDefaultBackground;
+  device.BeginFrame(viewport, fog.enabled ? fog.color.WithAlpha(1) : background, perfect);
   Painter painter(device, Camera::View(), viewport);
   DrawScenes(painter);
   device.EndFrame();

@@ -64,6 +64,10 @@ void SyncDisplay(SDL_Window* window, SDL_Renderer* renderer) {
   if (const auto wanted = std::exchange(display.wantedVerticalSync, std::nullopt))
     SDL_RenderSetVSync(renderer, *wanted);
   SDL_GetRendererOutputSize(renderer, &display.size.width, &display.size.height);
+  float diagonal = 0;
+  const bool knowsDensity =
+      SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, nullptr, nullptr) == 0;
+  display.dotsPerInch = knowsDensity ? diagonal : 0;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "drawing_test.h"
 #include "engine/render/camera.h"
+#include "engine/render/fog.h"
 #include "engine/render/world_text.h"
+#include "engine/scene/scenes.h"
 
 namespace pinfall {
 namespace {
@@ -19,6 +21,15 @@ class PainterTest : public DrawingTest {
     return At({});
   }
 };
+
+TEST_F(PainterTest, ClearsToTheFogWhileItIsOn) {
+  DestroyNow(*Scenes::FindObject("Sketch"));
+  EXPECT_EQ(Middle(), Camera::kDefaultBackground);
+  Fog::Current() = {.enabled = true, .color = kRed.WithAlpha(0.2f)};
+  EXPECT_EQ(Middle(), kRed);
+  Fog::Current().enabled = false;
+  EXPECT_EQ(Middle(), Camera::kDefaultBackground);
+}
 
 TEST_F(PainterTest, SortsByLayerThenOrderThenHierarchy) {
   Sketch& red = AddSquare(kRed, 0);

@@ -1,3 +1,4 @@
+#include "engine/core/input.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -11,6 +12,17 @@ using testing::IsEmpty;
 using UiPointerTest = UiTest;
 
 constexpr Place kMiddle{.size = {200, 200}};
+
+TEST_F(UiPointerTest, ThePressedPointerIsTheOneTouch) {
+  EXPECT_EQ(Input::TouchCount(), 0);
+  Input::FeedPointerDown({100, 200});
+  Step();
+  EXPECT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::TouchPosition(0), (Vec2{100, 200}));
+  Input::FeedPointerUp();
+  Step();
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
 
 TEST_F(UiPointerTest, AClickNeedsThePressAndTheReleaseOnTheButton) {
   Button& button = AddSpy(root, "A", kMiddle);
