@@ -115,6 +115,54 @@ TEST_F(LevelBoosters, UndoWithoutAMoveWarnsAndCostsNothing) {
   EXPECT_EQ(Profile().boosterUndo, 2);
 }
 
+// With none in stock: a rewarded ad, and on a hard stage the hard-level offer, which pays for any booster.
+// The offer brings undos and unscrews, so each booster has a stage of its own.
+TEST_F(LevelBoosters, EachIsPaidForByAnAdOrByTheHardLevelOffer) {
+  const auto pay = [this](std::string_view booster, std::string_view payment) {
+    Click(booster);
+    AwaitScreen("Booster");
+    Click(payment);
+    if (payment == "Claim") {
+      Await("the reward", [] { return Shows("Reward earned"); });
+      Click("Close");
+    } else {
+      Click("Buy");
+    }
+  };
+  const auto paidAndWorks = [&](std::string_view booster, std::string_view payment, int stage) {
+    SCOPED_TRACE(fmt::format("{} by {}", booster, payment));
+    if (booster == "Retry") {
+      pay(booster, payment);
+      return AwaitStage(stage);
+    }
+    Move("s1", FreeHole(0));
+    pay(booster, payment);
+    Await("the booster", [] { return !IsOpen("Booster"); });
+    game->Wait(0.5);
+    if (booster == "Undo") {
+      AwaitPlaying();
+      EXPECT_AT(BoltNamed("s1"), -3.7f, 1);
+    } else if (booster == "Unscrew") {
+      game->Tap(At(BoltNamed("s3")));
+      EXPECT_FALSE(HasBolt("s3"));
+    } else {
+      Strike(At(BarNamed("b1")));
+      EXPECT_FALSE(HasBar("b1"));
+    }
+    AwaitPlaying();
+  };
+  constexpr std::string_view kBoosters[] = {"Undo", "Unscrew", "Hammer", "Retry"};
+
+  StartAtStage(kStage);
+  // Until the first ad has loaded.
+  game->Wait(10);
+  for (const std::string_view booster : kBoosters) paidAndWorks(booster, "Claim", kStage);
+  for (const std::string_view booster : kBoosters) {
+    StartAtStage(kStage + 1);
+    paidAndWorks(booster, "Buy hardleveloffer", kStage + 1);
+  }
+}
+
 TEST_F(LevelBoosters, OneWithoutAConfigurationNeverPausesTheStage) {
   StorePreference("first_time_HAMMER", 0);
   LaunchAtStage(kStage);

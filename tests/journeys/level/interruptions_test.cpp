@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "game/services/game_service.h"
@@ -104,6 +105,56 @@ TEST_F(Interruptions, AnOfferResumesPlayWhetherItIsRefusedOrTaken) {
   EXPECT_EQ(Board().bars.size(), 2u);
   EXPECT_EQ(Stock(), (std::vector{2, 0, 0, 0}));
   EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"level_9_retry_sub1", "ticket_boost_retry_lv_9_1"}));
+}
+
+TEST_F(Interruptions, PauseResumesRestartsAndLeavesOnlyOnTheSecondTapOfHome) {
+  StorePreference("WINNING_STREAK", 2);
+  StartAtStage(kStage + 5);
+  const auto pause = [this] {
+    Click("Pause");
+    AwaitScreen("Pause");
+    EXPECT_TRUE(Shows("PAUSED") && Shows("RESTART"));
+  };
+  const auto clock = [this] {
+    const std::vector<std::string> texts = game->State().texts;
+    return *std::ranges::find_if(texts, [](const std::string& text) { return text.find(':') == 2; });
+  };
+  pause();
+  const std::string stopped = clock();
+  game->Wait(2);
+  EXPECT_FALSE(IsPlaying());
+  EXPECT_EQ(clock(), stopped);
+  Click("Resume");
+  AwaitPlaying();
+
+  // One tap of home only warns; what the warning says depends on the streak.
+  pause();
+  Click("Home");
+  Await("the warning", [] { return Shows("You will lose your winning streak"); });
+  Click("Resume");
+  AwaitPlaying();
+  pause();
+  Click("Restart");
+  AwaitStage(kStage + 4);
+  EXPECT_EQ(Preferences::GetInt("WINNING_STREAK"), 2);
+
+  pause();
+  Click("Home");
+  Click("Home");
+  AwaitScreen("SelectBoosterPopup");
+  EXPECT_EQ(Preferences::GetInt("WINNING_STREAK"), 0);
+  Click("Play");
+  AwaitStage(kStage + 4);
+  EXPECT_EQ(Profile().loseCount, 0);
+
+  pause();
+  Click("Home");
+  Await("the warning", [] { return Shows("starts over next time"); });
+  Click("Home");
+  CloseScreen("SelectBoosterPopup");
+  AwaitScene(kHomeScene);
+  EXPECT_EQ(Profile().loseCount, 1);
+  EXPECT_THAT(AnalyticsEvents(), Contains("level_11_fail").Times(1));
 }
 
 TEST_F(Interruptions, NewBoostersAreIntroducedInTurnAndEachGivesOne) {
