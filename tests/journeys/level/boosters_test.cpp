@@ -1,13 +1,20 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/config/booster_config_asset.h"
+#include "game/data/user_data_service.h"
+#include "game/services/game_service.h"
 #include "playing/level_test.h"
 #include "puzzle/mechanics/bomb_drop.h"
 #include "puzzle/session/game_manager.h"
+#include "screens/popups/booster_select_slot.h"
 #include "support/level_xml.h"
 
 namespace pinfall {
 namespace {
+
+using ::testing::IsSupersetOf;
 
 // All four boosters are unlocked here, and none is free.
 constexpr int kStage = 16;
@@ -161,6 +168,61 @@ TEST_F(LevelBoosters, EachIsPaidForByAnAdOrByTheHardLevelOffer) {
     StartAtStage(kStage + 1);
     paidAndWorks(booster, "Buy hardleveloffer", kStage + 1);
   }
+}
+
+TEST_F(LevelBoosters, PreLevelOnesAreFreeOnTheirLevelOrBoughtAndStrikeAsTheLevelBegins) {
+  const auto choose = [this](int stage) {
+    StartAtStage(stage, R"({"ticket": 20})");
+    GameService::Instance().GoToHome(false);
+    AwaitScene(kHomeScene);
+    for (int popup = 0; popup < 5 && !CanClick("Play"); ++popup) {
+      if (CanClick("Close")) game->Click("Close");
+      game->Wait(1);
+    }
+    Click("Play");
+    AwaitScreen("SelectBoosterPopup");
+    game->Wait(1);
+  };
+  const auto owned = [](std::string_view id) {
+    return UserDataService::Instance().GetEquippedBoosterAmount(id);
+  };
+
+  // Lightning comes at level 10, the bomb later: a tap on the bomb, while the first lightning is offered
+  // free, gives nothing.
+  choose(18);
+  for (BoosterSelectSlot* slot : Scenes::FindAll<BoosterSelectSlot>()) {
+    if (slot->BoosterId() == BoosterConfig::BOMB) slot->OnSelect();
+  }
+  EXPECT_EQ(owned(BoosterConfig::BOMB), 0);
+  Click("Lightning");
+  EXPECT_EQ(owned(BoosterConfig::LIGHTNING_STRIKE), 1);
+  Click("Play");
+  AwaitStage(18);
+  game->Wait(4);
+  EXPECT_EQ(std::ranges::count(Board().bars, true, &BoardState::BarState::screwed), 1);
+
+  // From level 15 on both are sold, for tickets or an ad, and a bought one waits to be chosen.
+  choose(28);
+  Click("Lightning");
+  AwaitScreen("Booster");
+  EXPECT_TRUE(Shows("Lightning"));
+  Click("Use");
+  Click("Bomb");
+  AwaitScreen("Booster");
+  Click("Claim");
+  Await("the reward", [] { return Shows("Reward earned"); });
+  Click("Close");
+  Await("the offer to close", [] { return !IsOpen("Booster"); });
+  EXPECT_EQ(owned(BoosterConfig::LIGHTNING_STRIKE), 1);
+  EXPECT_EQ(owned(BoosterConfig::BOMB), 1);
+  EXPECT_TRUE(Profile().useBoosters.empty());
+  Click("Lightning");
+  Click("Bomb");
+  Click("Play");
+  AwaitStage(28);
+  EXPECT_TRUE(RunUntil([] { return GameService::CurrentLevelIndex() == 29; }, 6)) << "won with no tap";
+  EXPECT_THAT(AnalyticsEvents(),
+              IsSupersetOf({"ticket_boost_lightning_lv_15_1", "ad_rewarded_boost_bomb_lv_15_1"}));
 }
 
 TEST_F(LevelBoosters, OneWithoutAConfigurationNeverPausesTheStage) {
