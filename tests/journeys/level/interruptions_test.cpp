@@ -7,6 +7,7 @@
 #include "game/services/game_service.h"
 #include "playing/level_test.h"
 #include "puzzle/session/game_manager.h"
+#include "screens/popups/booster_tutorial.h"
 
 namespace pinfall {
 namespace {
@@ -160,6 +161,8 @@ TEST_F(Interruptions, PauseResumesRestartsAndLeavesOnlyOnTheSecondTapOfHome) {
 TEST_F(Interruptions, NewBoostersAreIntroducedInTurnAndEachGivesOne) {
   for (const char* key : {"first_time_UNDO", "first_time_HAMMER"}) StorePreference(key, 0);
   LaunchAtStage(kStage);
+  AwaitScreen("BoosterTutorial");
+  EXPECT_TRUE(Scenes::Find<BoosterTutorial>()->videoPlayer->IsPlaying());
   CloseScreen("BoosterTutorial");
   EXPECT_FALSE(CanClick("Pause"));
   CloseScreen("BoosterTutorial");
