@@ -6,6 +6,7 @@
 #include "game/data/user_data_service.h"
 #include "game/services/game_service.h"
 #include "playing/level_test.h"
+#include "puzzle/levels/level_file.h"
 #include "puzzle/mechanics/bomb_drop.h"
 #include "puzzle/session/game_manager.h"
 #include "screens/popups/booster_select_slot.h"
@@ -167,6 +168,44 @@ TEST_F(LevelBoosters, EachIsPaidForByAnAdOrByTheHardLevelOffer) {
   for (const std::string_view booster : kBoosters) {
     StartAtStage(kStage + 1);
     paidAndWorks(booster, "Buy hardleveloffer", kStage + 1);
+  }
+}
+
+TEST_F(LevelBoosters, TheExtraHoleOpensOnlyWhenPaidFor) {
+  constexpr Vec2 kBonusHole{0, 6.5f};
+  ServeStages(LevelXml(SimpleObjects() + PieceXml(ShapeID::bonus_hole, kBonusHole)));
+  const auto isReward = [] {
+    const std::vector<BoardState::HoleState> holes = Board().holes;
+    return std::ranges::count(holes, true, &BoardState::HoleState::reward) > 0;
+  };
+  const struct {
+    const char* profile;
+    const char* payment;
+    int ticketsLeft;
+  } cases[] = {{R"({"ticket": 5})", "Use", 4}, {"{}", "Claim", 0}};
+  for (const auto& [profile, payment, ticketsLeft] : cases) {
+    SCOPED_TRACE(payment);
+    StartAtStage(kStage, profile);
+    game->Wait(10);
+    game->Tap(At(BoltNamed("s1")));
+    game->Tap(kBonusHole);
+    AwaitScreen("Booster");
+    EXPECT_FALSE(Shows("HARD LEVEL OFFER"));
+    Click("Close");
+    AwaitPlaying();
+    EXPECT_TRUE(isReward());
+
+    game->Tap(kBonusHole);
+    Click(payment);
+    if (std::string_view(payment) == "Claim") {
+      Await("the reward", [] { return Shows("Reward earned"); });
+      Click("Close");
+    }
+    AwaitPlaying();
+    EXPECT_FALSE(isReward());
+    Move("s1", kBonusHole);
+    EXPECT_AT(BoltNamed("s1"), kBonusHole);
+    EXPECT_EQ(Profile().ticket, ticketsLeft);
   }
 }
 
