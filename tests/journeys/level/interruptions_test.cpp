@@ -62,6 +62,30 @@ TEST_F(Interruptions, BonusTimePlaysOnAndIsNotCountedAsTimeTaken) {
   EXPECT_THAT(AnalyticsEvents(), Contains("level_9_timeup_sub2").Times(2));
 }
 
+TEST_F(Interruptions, ExtraTimeIsPaidForByAnAdOrByTheHardLevelOfferAndTheStageGoesOn) {
+  StartAtStage(kStage + 1);
+  // A stage that is played again has a new controller.
+  const Handle<GameManager> manager = GameManager::instance;
+  for (const char* payment : {"Claim", "Buy hardleveloffer"}) {
+    SCOPED_TRACE(payment);
+    RunOutOfTime();
+    Click("AddTime");
+    AwaitScreen("Booster");
+    Click(payment);
+    if (std::string_view(payment) == "Claim") {
+      Await("the reward", [] { return Shows("Reward earned"); });
+      Click("Close");
+    } else {
+      Click("Buy");
+    }
+    AwaitPlaying();
+    EXPECT_TRUE(Shows("00:59") || Shows("01:00"));
+    EXPECT_TRUE(manager);
+  }
+  EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"ad_rewarded_boost_tu_60sec_lv_9_2",
+                                               "level_9_timeup_bonus60_sub2_hardleveloffer"}));
+}
+
 TEST_F(Interruptions, AfterTimeUpARetryReplaysTheStageAndGivingUpCountsALoss) {
   StartAtStage(kStage + 1, R"({"ticket": 20})");
   RunOutOfTime();
