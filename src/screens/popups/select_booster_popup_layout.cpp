@@ -73,8 +73,12 @@ void AddTutorial(SceneObject& body, SelectBoosterPopup& view) {
   SceneObject& group = AddRect(body, "Tutorial");
   view.tutorialGroup = group;
   AddBlocker(group, "Shade", Palette::kShade);
+  // The descriptions break their own lines.
+  TextStyle style = BodyText();
+  style.wrap = false;
+  style.shrinkToFit = true;
   view.tutText = AddText(AddCard(group, "Card", CardLook::Gold, {{0, 230}, {900, 250}}).Object(), "Text", "",
-                         BodyText(), {{0, 10}, {820, 190}});
+                         style, {{0, 10}, {820, 190}});
   AddPopIn(*view.tutText->Object().Parent());
   view.boosterTutParent = AddRect(group, "Spotlight");
   view.hand = AddRect(group, "Hand", {});

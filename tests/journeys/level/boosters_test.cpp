@@ -1,13 +1,21 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/config/booster_config_asset.h"
+#include "game/data/user_data_service.h"
+#include "game/services/game_service.h"
 #include "playing/level_test.h"
+#include "puzzle/levels/level_file.h"
 #include "puzzle/mechanics/bomb_drop.h"
 #include "puzzle/session/game_manager.h"
+#include "screens/popups/booster_select_slot.h"
 #include "support/level_xml.h"
 
 namespace pinfall {
 namespace {
+
+using ::testing::IsSupersetOf;
 
 // All four boosters are unlocked here, and none is free.
 constexpr int kStage = 16;
@@ -113,6 +121,147 @@ TEST_F(LevelBoosters, UndoWithoutAMoveWarnsAndCostsNothing) {
   Click("Close");
   AwaitPlaying();
   EXPECT_EQ(Profile().boosterUndo, 2);
+}
+
+// With none in stock: a rewarded ad, and on a hard stage the hard-level offer, which pays for any booster.
+// The offer brings undos and unscrews, so each booster has a stage of its own.
+TEST_F(LevelBoosters, EachIsPaidForByAnAdOrByTheHardLevelOffer) {
+  const auto pay = [this](std::string_view booster, std::string_view payment) {
+    Click(booster);
+    AwaitScreen("Booster");
+    Click(payment);
+    if (payment == "Claim") {
+      Await("the reward", [] { return Shows("Reward earned"); });
+      Click("Close");
+    } else {
+      Click("Buy");
+    }
+  };
+  const auto paidAndWorks = [&](std::string_view booster, std::string_view payment, int stage) {
+    SCOPED_TRACE(fmt::format("{} by {}", booster, payment));
+    if (booster == "Retry") {
+      pay(booster, payment);
+      return AwaitStage(stage);
+    }
+    Move("s1", FreeHole(0));
+    pay(booster, payment);
+    Await("the booster", [] { return !IsOpen("Booster"); });
+    game->Wait(0.5);
+    if (booster == "Undo") {
+      AwaitPlaying();
+      EXPECT_AT(BoltNamed("s1"), -3.7f, 1);
+    } else if (booster == "Unscrew") {
+      game->Tap(At(BoltNamed("s3")));
+      EXPECT_FALSE(HasBolt("s3"));
+    } else {
+      Strike(At(BarNamed("b1")));
+      EXPECT_FALSE(HasBar("b1"));
+    }
+    AwaitPlaying();
+  };
+  constexpr std::string_view kBoosters[] = {"Undo", "Unscrew", "Hammer", "Retry"};
+
+  StartAtStage(kStage);
+  // Until the first ad has loaded.
+  game->Wait(10);
+  for (const std::string_view booster : kBoosters) paidAndWorks(booster, "Claim", kStage);
+  for (const std::string_view booster : kBoosters) {
+    StartAtStage(kStage + 1);
+    paidAndWorks(booster, "Buy hardleveloffer", kStage + 1);
+  }
+}
+
+TEST_F(LevelBoosters, TheExtraHoleOpensOnlyWhenPaidFor) {
+  constexpr Vec2 kBonusHole{0, 6.5f};
+  ServeStages(LevelXml(SimpleObjects() + PieceXml(ShapeID::bonus_hole, kBonusHole)));
+  const auto isReward = [] {
+    const std::vector<BoardState::HoleState> holes = Board().holes;
+    return std::ranges::count(holes, true, &BoardState::HoleState::reward) > 0;
+  };
+  const struct {
+    const char* profile;
+    const char* payment;
+    int ticketsLeft;
+  } cases[] = {{R"({"ticket": 5})", "Use", 4}, {"{}", "Claim", 0}};
+  for (const auto& [profile, payment, ticketsLeft] : cases) {
+    SCOPED_TRACE(payment);
+    StartAtStage(kStage, profile);
+    game->Wait(10);
+    game->Tap(At(BoltNamed("s1")));
+    game->Tap(kBonusHole);
+    AwaitScreen("Booster");
+    EXPECT_FALSE(Shows("HARD LEVEL OFFER"));
+    Click("Close");
+    AwaitPlaying();
+    EXPECT_TRUE(isReward());
+
+    game->Tap(kBonusHole);
+    Click(payment);
+    if (std::string_view(payment) == "Claim") {
+      Await("the reward", [] { return Shows("Reward earned"); });
+      Click("Close");
+    }
+    AwaitPlaying();
+    EXPECT_FALSE(isReward());
+    Move("s1", kBonusHole);
+    EXPECT_AT(BoltNamed("s1"), kBonusHole);
+    EXPECT_EQ(Profile().ticket, ticketsLeft);
+  }
+}
+
+TEST_F(LevelBoosters, PreLevelOnesAreFreeOnTheirLevelOrBoughtAndStrikeAsTheLevelBegins) {
+  const auto choose = [this](int stage) {
+    StartAtStage(stage, R"({"ticket": 20})");
+    GameService::Instance().GoToHome(false);
+    AwaitScene(kHomeScene);
+    for (int popup = 0; popup < 5 && !CanClick("Play"); ++popup) {
+      if (CanClick("Close")) game->Click("Close");
+      game->Wait(1);
+    }
+    Click("Play");
+    AwaitScreen("SelectBoosterPopup");
+    game->Wait(1);
+  };
+  const auto owned = [](std::string_view id) {
+    return UserDataService::Instance().GetEquippedBoosterAmount(id);
+  };
+
+  // Lightning comes at level 10, the bomb later: a tap on the bomb, while the first lightning is offered
+  // free, gives nothing.
+  choose(18);
+  for (BoosterSelectSlot* slot : Scenes::FindAll<BoosterSelectSlot>()) {
+    if (slot->BoosterId() == BoosterConfig::BOMB) slot->OnSelect();
+  }
+  EXPECT_EQ(owned(BoosterConfig::BOMB), 0);
+  Click("Lightning");
+  EXPECT_EQ(owned(BoosterConfig::LIGHTNING_STRIKE), 1);
+  Click("Play");
+  AwaitStage(18);
+  game->Wait(4);
+  EXPECT_EQ(std::ranges::count(Board().bars, true, &BoardState::BarState::screwed), 1);
+
+  // From level 15 on both are sold, for tickets or an ad, and a bought one waits to be chosen.
+  choose(28);
+  Click("Lightning");
+  AwaitScreen("Booster");
+  EXPECT_TRUE(Shows("Lightning"));
+  Click("Use");
+  Click("Bomb");
+  AwaitScreen("Booster");
+  Click("Claim");
+  Await("the reward", [] { return Shows("Reward earned"); });
+  Click("Close");
+  Await("the offer to close", [] { return !IsOpen("Booster"); });
+  EXPECT_EQ(owned(BoosterConfig::LIGHTNING_STRIKE), 1);
+  EXPECT_EQ(owned(BoosterConfig::BOMB), 1);
+  EXPECT_TRUE(Profile().useBoosters.empty());
+  Click("Lightning");
+  Click("Bomb");
+  Click("Play");
+  AwaitStage(28);
+  EXPECT_TRUE(RunUntil([] { return GameService::CurrentLevelIndex() == 29; }, 6)) << "won with no tap";
+  EXPECT_THAT(AnalyticsEvents(),
+              IsSupersetOf({"ticket_boost_lightning_lv_15_1", "ad_rewarded_boost_bomb_lv_15_1"}));
 }
 
 TEST_F(LevelBoosters, OneWithoutAConfigurationNeverPausesTheStage) {

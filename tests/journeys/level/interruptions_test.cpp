@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "game/services/game_service.h"
 #include "playing/level_test.h"
 #include "puzzle/session/game_manager.h"
+#include "screens/popups/booster_tutorial.h"
 
 namespace pinfall {
 namespace {
@@ -60,6 +62,30 @@ TEST_F(Interruptions, BonusTimePlaysOnAndIsNotCountedAsTimeTaken) {
   EXPECT_THAT(AnalyticsEvents(), Contains("level_9_timeup_sub2").Times(2));
 }
 
+TEST_F(Interruptions, ExtraTimeIsPaidForByAnAdOrByTheHardLevelOfferAndTheStageGoesOn) {
+  StartAtStage(kStage + 1);
+  // A stage that is played again has a new controller.
+  const Handle<GameManager> manager = GameManager::instance;
+  for (const char* payment : {"Claim", "Buy hardleveloffer"}) {
+    SCOPED_TRACE(payment);
+    RunOutOfTime();
+    Click("AddTime");
+    AwaitScreen("Booster");
+    Click(payment);
+    if (std::string_view(payment) == "Claim") {
+      Await("the reward", [] { return Shows("Reward earned"); });
+      Click("Close");
+    } else {
+      Click("Buy");
+    }
+    AwaitPlaying();
+    EXPECT_TRUE(Shows("00:59") || Shows("01:00"));
+    EXPECT_TRUE(manager);
+  }
+  EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"ad_rewarded_boost_tu_60sec_lv_9_2",
+                                               "level_9_timeup_bonus60_sub2_hardleveloffer"}));
+}
+
 TEST_F(Interruptions, AfterTimeUpARetryReplaysTheStageAndGivingUpCountsALoss) {
   StartAtStage(kStage + 1, R"({"ticket": 20})");
   RunOutOfTime();
@@ -106,9 +132,61 @@ TEST_F(Interruptions, AnOfferResumesPlayWhetherItIsRefusedOrTaken) {
   EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"level_9_retry_sub1", "ticket_boost_retry_lv_9_1"}));
 }
 
+TEST_F(Interruptions, PauseResumesRestartsAndLeavesOnlyOnTheSecondTapOfHome) {
+  StorePreference("WINNING_STREAK", 2);
+  StartAtStage(kStage + 5);
+  const auto pause = [this] {
+    Click("Pause");
+    AwaitScreen("Pause");
+    EXPECT_TRUE(Shows("PAUSED") && Shows("RESTART"));
+  };
+  const auto clock = [this] {
+    const std::vector<std::string> texts = game->State().texts;
+    return *std::ranges::find_if(texts, [](const std::string& text) { return text.find(':') == 2; });
+  };
+  pause();
+  const std::string stopped = clock();
+  game->Wait(2);
+  EXPECT_FALSE(IsPlaying());
+  EXPECT_EQ(clock(), stopped);
+  Click("Resume");
+  AwaitPlaying();
+
+  // One tap of home only warns; what the warning says depends on the streak.
+  pause();
+  Click("Home");
+  Await("the warning", [] { return Shows("You will lose your winning streak"); });
+  Click("Resume");
+  AwaitPlaying();
+  pause();
+  Click("Restart");
+  AwaitStage(kStage + 4);
+  EXPECT_EQ(Preferences::GetInt("WINNING_STREAK"), 2);
+
+  pause();
+  Click("Home");
+  Click("Home");
+  AwaitScreen("SelectBoosterPopup");
+  EXPECT_EQ(Preferences::GetInt("WINNING_STREAK"), 0);
+  Click("Play");
+  AwaitStage(kStage + 4);
+  EXPECT_EQ(Profile().loseCount, 0);
+
+  pause();
+  Click("Home");
+  Await("the warning", [] { return Shows("starts over next time"); });
+  Click("Home");
+  CloseScreen("SelectBoosterPopup");
+  AwaitScene(kHomeScene);
+  EXPECT_EQ(Profile().loseCount, 1);
+  EXPECT_THAT(AnalyticsEvents(), Contains("level_11_fail").Times(1));
+}
+
 TEST_F(Interruptions, NewBoostersAreIntroducedInTurnAndEachGivesOne) {
   for (const char* key : {"first_time_UNDO", "first_time_HAMMER"}) StorePreference(key, 0);
   LaunchAtStage(kStage);
+  AwaitScreen("BoosterTutorial");
+  EXPECT_TRUE(Scenes::Find<BoosterTutorial>()->videoPlayer->IsPlaying());
   CloseScreen("BoosterTutorial");
   EXPECT_FALSE(CanClick("Pause"));
   CloseScreen("BoosterTutorial");
