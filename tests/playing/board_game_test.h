@@ -11,6 +11,9 @@ class BoardGameTest : public GameTest {
   static BoardState Board() { return BoardState::Read().value(); }
   static BoardState::BarState BarNamed(const std::string& id) { return Named(Board().bars, id); }
   static BoardState::BoltState BoltNamed(const std::string& id) { return Named(Board().bolts, id); }
+  static bool HasBar(const std::string& id) {
+    return std::ranges::count(Board().bars, id, &BoardState::BarState::id) > 0;
+  }
   static bool HasBolt(const std::string& id) {
     return std::ranges::count(Board().bolts, id, &BoardState::BoltState::id) > 0;
   }

@@ -13,6 +13,7 @@ std::optional<BoardState> BoardState::Read() {
   // Not every popup pauses the level, but each covers the middle of the board.
   BoardState board{.playing = BaseGameplay::baseInstance->AcceptsTaps() && !Ui::Covers({})};
   for (const Bar* bar : Scenes::FindAll<Bar>()) {
+    if (bar->IsPutAway()) continue;
     const auto [x, y] = bar->Object().Position();
     board.bars.push_back({bar->xmlObjectId, x, y, DeltaAngle(0, bar->Object().Angle()), bar->screwed});
   }

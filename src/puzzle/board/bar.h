@@ -61,6 +61,8 @@ class Bar : public LevelObject, public ContactHandler {
   // `LightningStrike` holds the bar still and begins the mechanic. Set it before the bar's first frame.
   void SetMechanic(Mechanic value);
   bool IsStruck() const { return mechanic == Mechanic::LightningStrike; }
+  // Whether it has fallen off the board and been put away, far below, where an undo may fetch it again.
+  bool IsPutAway() const;
 
   // Sets `barLayer`, the physics layer and the place in the stack, but not the colour.
   void SetLayer(BarLayer layer);

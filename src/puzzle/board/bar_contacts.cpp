@@ -23,9 +23,12 @@ constexpr float kNudge = 0.3f;
 constexpr int kNudgesPerContact = 3;
 constexpr float kTimeItemSeconds = 10;
 
+// Fallen bars are spread out down there, so that they never touch one another.
+constexpr int kPutAwayTop = -999;
+
 Vec2 FarOffTheBoard() {
   Random& random = Random::Game();
-  return {static_cast<float>(random.Range(-999, 999)), static_cast<float>(random.Range(-3999, -999))};
+  return {static_cast<float>(random.Range(-999, 999)), static_cast<float>(random.Range(-3999, kPutAwayTop))};
 }
 
 // Null when it is collected already. An object that only has the tag is put away.
@@ -59,6 +62,8 @@ void Bar::OnTriggerEnter(Collider& other) {
 }
 
 // It is put away still: a moving bar would drag its chain along, and a turbine could fly it back in.
+bool Bar::IsPutAway() const { return Object().Position().y <= kPutAwayTop; }
+
 void Bar::LeaveBoard() {
   if (!std::exchange(screwed, false)) return;
   if (BaseGameplay::baseInstance) BaseGameplay::baseInstance->OnBarDrop(Object().Position());

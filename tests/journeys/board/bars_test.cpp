@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/record_json.h"
 #include "journeys/board/bench_test.h"
 
 namespace pinfall {
 namespace {
 
+using ::testing::IsEmpty;
 using BarsTest = BenchTest;
 
 TEST_F(BarsTest, ABarStaysOnTwoBoltsSwingsToRestOnOneAndFallsOnNone) {
@@ -61,20 +64,21 @@ TEST_F(BarsTest, BarsCollideOnlyWithinTheirLayer) {
   Load("layers.xml");
   game->Wait(4);
   EXPECT_NEAR(BarNamed("b2").y, 0.73f, 0.03f);
-  EXPECT_FALSE(BarNamed("b3").screwed);
+  EXPECT_FALSE(HasBar("b3")) << "it fell through the others";
 }
 
 TEST_F(BarsTest, EveryPieceFallsAndLeaves) {
   Load("pieces.xml");
   EXPECT_EQ(Board().bars.size(), 16u);
   EXPECT_TRUE(RunUntil(IsComplete, 4));
+  EXPECT_THAT(Board().bars, IsEmpty()) << "the board lists only the bars still on it";
 }
 
 TEST_F(BarsTest, UndoBringsTheBoardBackWithItsFallenBars) {
   Load("undo.xml");
   Move("s2", Spare(0, 4), 6);
   Move("s1", Spare(1, 4), 4);
-  ASSERT_FALSE(BarNamed("b1").screwed);
+  ASSERT_FALSE(HasBar("b1"));
 
   game->Click("Undo");
   game->Wait(2);

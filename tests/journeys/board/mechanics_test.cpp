@@ -13,7 +13,7 @@ TEST_F(MechanicsTest, AChainCarriesABarUntilTheBoltLeavesItsRing) {
   EXPECT_NEAR(Distance(At(BarNamed("b1")), {-2, 3.5f}), 3.5f, 0.1f);
 
   Move("ring", Spare(2, 5), 4);
-  EXPECT_FALSE(BarNamed("b1").screwed);
+  EXPECT_FALSE(HasBar("b1"));
   game->Click("Undo");
   game->Wait(4);
   EXPECT_NEAR(Distance(At(BarNamed("b1")), {-2, 3.5f}), 3.5f, 0.1f);
@@ -50,7 +50,7 @@ TEST_F(MechanicsTest, ABombSetsOffItsNeighbourAndUndoTakesBackOnlyThatMove) {
   EXPECT_TRUE(BoltNamed("s2").locked);
   Move("s1", Spare(0, 2), 6);
   for (const char* bolt : {"s2", "s3", "s4"}) EXPECT_FALSE(HasBolt(bolt)) << bolt;
-  EXPECT_FALSE(BarNamed("b2").screwed);
+  EXPECT_FALSE(HasBar("b2"));
 
   Move("s1", Spare(1, 2));
   game->Click("Undo");

@@ -39,7 +39,7 @@ TEST_F(LevelBoosters, EachIsTakenFromTheStockAndDoesItsWork) {
   StartAtStage(kStage, kStock);
   Move("s1", FreeHole(0));
   Move("s2", FreeHole(1), 3);
-  EXPECT_FALSE(BarNamed("b1").screwed);
+  EXPECT_FALSE(HasBar("b1"));
   Click("Undo");
   AwaitPlaying();
   EXPECT_TRUE(BarNamed("b1").screwed);
