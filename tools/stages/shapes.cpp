@@ -1,5 +1,7 @@
 #include "stages/shapes.h"
 
+#include <map>
+
 #include "engine/core/per_run.h"
 #include "engine/physics/geometry/silhouette.h"
 #include "engine/render/sprite.h"

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pinfall::detail {
 namespace {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "sdk/analytics/basic_log.h"
 
 namespace pinfall::sdk {
