@@ -73,7 +73,8 @@ TEST_F(Killed, StartsAgainWithTheProfileThatItHadSaved) {
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself before kill " << kill;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the game ended by itself before kill " << kill << ", with status " << status;
 
     const std::optional<std::string> stored = Files::Read(options.dataFolder / "preferences.json");
     if (!stored) continue;
