@@ -18,6 +18,8 @@ constexpr int kWarmUpChanges = 20;
 constexpr int kLongestChangeSteps = 60 * Driver::kStepsPerSecond;
 // Lets the screens finish their entrances, as a player would wait for them.
 constexpr int kSettlingSteps = Driver::kStepsPerSecond / 2;
+constexpr int kShotWidth = 540;
+constexpr int kShotHeight = 960;
 
 bool IsIn(std::string_view scene) {
   const GameState state = GameState::Read();
@@ -32,8 +34,8 @@ void WaitFor(Driver& driver, std::string_view scene) {
   driver.Step(kSettlingSteps);
 }
 
-// To the other of the home and the level.
-void ChangeScene(Driver& driver) {
+// To the other of the home and the level, drawn once there so that its pictures are counted too.
+void ChangeScene(Driver& driver, Window& window) {
   if (IsIn(kHomeScene)) {
     GameService::Instance().PlayGame(false);
     WaitFor(driver, kGameScene);
@@ -41,6 +43,7 @@ void ChangeScene(Driver& driver) {
     GameService::Instance().GoToHome(false);
     WaitFor(driver, kHomeScene);
   }
+  window.Draw();
 }
 
 // What the heap holds but no longer uses goes back first, so that only live memory is counted.
@@ -63,13 +66,14 @@ void MeasureSceneChanges(const LaunchOptions& options, int changes, std::ostream
   DriverOptions stepped;
   static_cast<LaunchOptions&>(stepped) = options;
   Driver driver(stepped);
+  Window window({.width = kShotWidth, .height = kShotHeight, .offscreen = true});
   for (int step = 0; !IsIn(kHomeScene) && !IsIn(kGameScene); ++step) {
     if (step > kLongestChangeSteps) throw std::runtime_error("the game never started");
     driver.Step();
   }
-  for (int change = 0; change < kWarmUpChanges; ++change) ChangeScene(driver);
+  for (int change = 0; change < kWarmUpChanges; ++change) ChangeScene(driver, window);
   const double before = LiveMegabytes();
-  for (int change = 0; change < changes; ++change) ChangeScene(driver);
+  for (int change = 0; change < changes; ++change) ChangeScene(driver, window);
   const double after = LiveMegabytes();
   out << fmt::format("changes={} warm_mb={:.1f} end_mb={:.1f} grown_mb={:.1f}\n", changes, before, after,
                      after - before);
