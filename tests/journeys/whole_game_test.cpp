@@ -3,6 +3,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,7 @@ namespace pinfall {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 
 constexpr int kStages = 130;
 constexpr int kLevelsBetweenRuns = 3;
@@ -171,6 +173,7 @@ TEST_F(WholeGame, LongJourneyThroughEveryStageOverWeeksAndRoundToTheFirstLevel) 
     SCOPED_TRACE(fmt::format("stage {}", stage));
     AwaitStage();
     ASSERT_EQ(GameService::CurrentLevelIndex(), stage);
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("LV {}", stage / 2 + 1)));
     if (!PlayBySolution(stage)) {
       TryAgain();
       ASSERT_TRUE(PlayBySolution(stage)) << "the second try";
