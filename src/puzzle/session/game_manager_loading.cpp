@@ -42,16 +42,17 @@ Task<std::string> FetchXml(LevelConfigItem row) {
 
 Task<bool> GameManager::LoadCurrentLevel() {
   int index = force2Level >= 0 ? force2Level : GameService::CurrentLevelIndex();
-  DisplayLevel = std::max(index, 0) / 2 + 1;
+  // Past the last level the game goes round to the first, and the counter says so.
+  if (index < 0 || index >= levelConfigAsset().LevelCount()) {
+    index = 0;
+    GameService::SetCurrentLevelIndex(index);
+  }
+  DisplayLevel = index / 2 + 1;
   levelText->text = fmt::format("LV <size=70>{0}</size>", DisplayLevel);
   ResetClocks();
   const FirebaseConfig* remote = GameService::RemoteConfig();
   pauseBtn->SetActive(GameService::CurrentLevel() >= (remote ? remote->show_button_pause : 0));
 
-  if (index < 0 || index >= levelConfigAsset().LevelCount()) {
-    index = 0;
-    GameService::SetCurrentLevelIndex(index);
-  }
   Log::Info("currentLevel: {}", index);
 
   SceneObject* root = co_await BuildStage(index);

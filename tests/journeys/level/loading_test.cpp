@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/scenes.h"
 #include "framework/utils/encryption.h"
 #include "game/config/level_config_asset.h"
@@ -79,6 +81,7 @@ TEST_F(StageLoading, WrapsAStoredIndexOutsideTheTableAndTheDeveloperJumps) {
   for (const int index : {-3, 130}) {
     StartAtStage(index);
     EXPECT_EQ(GameService::CurrentLevelIndex(), 0);
+    EXPECT_THAT(VisibleTexts(), testing::Contains("LV 1")) << index;
   }
   GameManager::PreviousLevel();
   AwaitStage(129);
