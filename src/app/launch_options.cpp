@@ -44,7 +44,8 @@ bool ReadArguments(std::span<char*> arguments, LaunchOptions& options, ExtraOpti
     if (reader == extra.readers.end()) {
       throw std::invalid_argument(fmt::format("unknown option '{}' (see --help)", option));
     }
-    if (++i == arguments.size() || *arguments[i] == '\0') {
+    ++i;
+    if (i == arguments.size() || *arguments[i] == '\0') {
       throw std::invalid_argument(fmt::format("{} needs a value", option));
     }
     reader->second(arguments[i]);

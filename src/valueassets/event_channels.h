@@ -72,7 +72,7 @@ class VEvent : public Tracked {
     evt.Remove(owner, method);
   }
 
-  virtual ~VEvent() = default;
+  ~VEvent() override = default;
   virtual void Trigger();
 
  private:

@@ -42,7 +42,7 @@ KeyCode NamedKey(Text name) {
   throw std::invalid_argument("expected escape, enter or backspace");
 }
 
-Text Required(Text text) {
+std::string Required(Text text) {
   if (text.empty()) throw std::invalid_argument("an argument is missing");
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -7,8 +8,8 @@ namespace pinfall::sounds {
 
 inline constexpr int kSampleRate = 44100;
 
-constexpr std::size_t SampleCount(double seconds) {
-  return static_cast<std::size_t>(seconds * kSampleRate + 0.5);
+inline std::size_t SampleCount(double seconds) {
+  return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
 }
 
 constexpr double Seconds(std::size_t sampleCount) { return static_cast<double>(sampleCount) / kSampleRate; }

@@ -51,8 +51,11 @@ void DrawSheet(const std::vector<Design>& stages, const Path& file) {
   table.board.SetActive(false);
   table.background.Object().SetActive(false);
   // The first cell keeps away from the origin, where the next stage is built.
-  for (int i = 0; i < count; ++i)
-    AddCell(table, stages[i], kCell * Vec2{2.5f + i % columns, -0.5f - static_cast<float>(i / columns)});
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns, column = i % columns;
+    AddCell(table, stages[i],
+            kCell * Vec2{2.5f + static_cast<float>(column), -0.5f - static_cast<float>(row)});
+  }
   table.camera.Object().SetPosition({2 * kCell.x + extent.x / 2, 0.3f - extent.y / 2});
   table.camera.halfHeight = std::max(extent.y, extent.x * 16 / 9) / 2;
   Time::SetScale(0);

@@ -33,7 +33,7 @@ constexpr std::array kTrials = {
 Player Start(Workbench& bench, const std::string& diagram, Pace pace, int earlierBoards = 0) {
   for (int i = 0; i < earlierBoards; ++i) {
     bench.Load(diagram);
-    Player(bench.GetHands(), pace);
+    const Player atRest(bench.GetHands(), pace);
     bench.Step();
   }
   bench.Load(diagram);
@@ -67,7 +67,7 @@ std::optional<Vec2> Solver::FindRestlessPiece() const {
   std::vector<std::pair<Handle<Bar>, Affine>> poses;
   for (Bar* bar : Scenes::FindAll<Bar>()) poses.emplace_back(bar, bar->Object().WorldMatrix());
   const float tolerance = Scenes::Find<Chain>() ? kChainedRestTolerance : kRestTolerance;
-  Player(bench.GetHands(), kSlowPace);
+  const Player atRest(bench.GetHands(), kSlowPace);
   for (const auto& [bar, pose] : poses) {
     for (const Vec2 point : {Vec2{-1, 0}, Vec2{1, 0}}) {
       if (bar && Distance(bar->Object().ToWorld(point), pose.Point(point)) > tolerance) return pose.origin;

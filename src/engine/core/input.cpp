@@ -54,7 +54,7 @@ void Input::FeedPointerMove(Vec2 screenPoint) { OpenChanges().movedTo = screenPo
 void Input::FeedPointerUp() { OpenChanges().released = true; }
 void Input::FeedWheel(float notches) { OpenChanges().wheel += notches; }
 void Input::FeedKey(KeyCode key) { OpenChanges().key = key; }
-void Input::FeedText(std::string text) { OpenChanges().text += std::move(text); }
+void Input::FeedText(std::string text) { OpenChanges().text += text; }
 
 void Input::BeginFrame() {
   Changes& current = state->current = {};

@@ -51,6 +51,8 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
       return engine.SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return engine.SetFocused(false);
+    default:
+      return;
   }
 }
 
@@ -106,6 +108,8 @@ void Window::State::HandleEvent(const SDL_Event& event, Engine& engine) {
       return FeedKey(event.key);
     case SDL_TEXTINPUT:
       return Input::FeedText(event.text.text);
+    default:
+      return;
   }
 }
 

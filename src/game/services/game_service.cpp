@@ -25,7 +25,7 @@ constexpr int kFallbackMaxLevel = 65;
 using Day = std::chrono::sys_days;
 constexpr std::int64_t kLastFileTime = ToFileTime(Day(std::chrono::year(9999) / 12 / 31));
 
-PerRun<std::optional<int>> _UserPlayingDay;
+PerRun<std::optional<int>> _UserPlayingDay;  // NOLINT(bugprone-reserved-identifier): the name is fixed
 
 Day Today() { return std::chrono::floor<std::chrono::days>(Calendar::UtcNow()); }
 

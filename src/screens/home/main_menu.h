@@ -82,7 +82,7 @@ class MainMenu : public GUIBase {
   static inline PerRun<RunState> run;
 
   void OnEnable() override { _CheckFocusShopOnEnable(); }
-  void _CheckFocusShopOnEnable();
+  void _CheckFocusShopOnEnable();  // NOLINT(bugprone-reserved-identifier): the name is fixed
   void FillLevelRoad();
   void OnTicketArrived();
 

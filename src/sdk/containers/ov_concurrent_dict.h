@@ -77,7 +77,10 @@ class OvConcurrentDict {
       if (absent) ifAbsent();
       return absent;
     } else {
-      if (absent && (value = ifAbsent())) Store(key, value);
+      if (absent) {
+        value = ifAbsent();
+        if (value) Store(key, value);
+      }
       return std::pair(absent, value);
     }
   }

@@ -9,7 +9,10 @@
 #ifdef ORVANE_LOG_DEBUG
 #define ORVANE_LOG(Logger, call) Logger::Instance().call
 #else
-#define ORVANE_LOG(Logger, call) static_cast<void>(sizeof(Logger::Instance().call, 0))
+#define ORVANE_LOG(Logger, call)                  \
+  do {                                            \
+    if constexpr (false) Logger::Instance().call; \
+  } while (false)
 #endif
 
 namespace pinfall::sdk {

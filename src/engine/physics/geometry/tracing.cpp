@@ -37,7 +37,10 @@ class Tracer {
   }
 
  private:
-  std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.y * columns + cell.x); }
+  std::size_t IndexOf(Cell cell) const {
+    const int index = cell.y * columns + cell.x;
+    return static_cast<std::size_t>(index);
+  }
 
   float AlphaAt(Cell cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= columns || cell.y >= rows) return 0;

@@ -1,5 +1,7 @@
 #include "engine/render/backend/effects.h"
 
+#include <cmath>
+
 namespace pinfall::detail {
 namespace {
 
@@ -39,8 +41,10 @@ Pixel Mix(Pixel p, Pixel q, float share) {
   const float alpha = weightP + q.a * share;
   if (alpha <= 0) return {};
   const float part = weightP / alpha;
-  const auto mix = [part](int a, int b) { return static_cast<std::uint8_t>(b + (a - b) * part + 0.5f); };
-  return {mix(p.r, q.r), mix(p.g, q.g), mix(p.b, q.b), static_cast<std::uint8_t>(alpha + 0.5f)};
+  const auto mix = [part](int a, int b) {
+    return static_cast<std::uint8_t>(std::lround(b + (a - b) * part));
+  };
+  return {mix(p.r, q.r), mix(p.g, q.g), mix(p.b, q.b), static_cast<std::uint8_t>(std::lround(alpha))};
 }
 
 float LatticeValue(std::uint32_t x, std::uint32_t y) {

@@ -6,7 +6,7 @@
 
 #include "engine/render/backend/distance_field.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for its font
 
 namespace pinfall::detail {
 
