@@ -32,6 +32,12 @@ int DrawThousandfold(int n) {
   return Random::Game().Range(0, static_cast<int>(bound));
 }
 
+bool HasElementAt(std::string_view assetName, int index, int count) {
+  if (index >= 0 && index < count) return true;
+  Log::Warning("{}: no element at {}", assetName, index);
+  return false;
+}
+
 std::optional<Color> ParseHtmlColor(std::string_view text) {
   if (text.starts_with('#')) {
     const std::string_view digits = text.substr(1);

@@ -26,6 +26,9 @@ struct ElementLess {
 // R(0, n × 1000), the randomisers' draw, with the bound kept within `int`.
 int DrawThousandfold(int n);
 
+// Whether a list of `count` elements has one at `index`; warns, naming the asset, when it has none.
+bool HasElementAt(std::string_view assetName, int index, int count);
+
 // A shared list whose selected element is copied into a single-value asset whenever the selected index
 // changes; an index past the end is pulled back to the last. The element operations announce nothing: a
 // caller that changed the list calls `NotifyChange`.
@@ -179,19 +182,13 @@ class EmbedCollection : public Tracked {
 
 template <class T, class TAsset>
 T ListAsset<T, TAsset>::operator[](int index) {
-  if (index < 0 || index >= Count()) {
-    Log::Warning("{}: no element at {}", this->name, index);
-    return ValueTraits<T>::Default();
-  }
+  if (!HasElementAt(this->name, index, Count())) return ValueTraits<T>::Default();
   return (*List())[index];
 }
 
 template <class T, class TAsset>
 void ListAsset<T, TAsset>::SetAt(int index, T value) {
-  if (index < 0 || index >= Count()) {
-    Log::Warning("{}: no element at {}", this->name, index);
-    return;
-  }
+  if (!HasElementAt(this->name, index, Count())) return;
   T& slot = (*List())[index];
   if (enableCache) {
     _lstHashSet.erase(slot);
@@ -328,19 +325,13 @@ void ListAsset<T, TAsset>::Shuffle(std::vector<int>& list) {
 
 template <class T, class TAsset>
 T CollectionAsset<T, TAsset>::operator[](int index) {
-  if (index < 0 || index >= Count()) {
-    Log::Warning("{}: no element at {}", this->name, index);
-    return ValueTraits<T>::Default();
-  }
+  if (!HasElementAt(this->name, index, Count())) return ValueTraits<T>::Default();
   return (*Value())[index];
 }
 
 template <class T, class TAsset>
 void CollectionAsset<T, TAsset>::SetAt(int index, T value) {
-  if (index < 0 || index >= Count()) {
-    Log::Warning("{}: no element at {}", this->name, index);
-    return;
-  }
+  if (!HasElementAt(this->name, index, Count())) return;
   (*Value())[index] = std::move(value);
 }
 
