@@ -262,7 +262,7 @@ void AssetT<T>::FromString(std::string_view text) {
 
 template <class T>
 void AssetT<T>::SetValue(std::string_view text) {
-  const std::any result = Traits::FromTyped(text);
+  const std::any result = VariableAssetHelper::GetValue<T>(text);
   if (!result.has_value()) return;
   try {
     Set(std::any_cast<T>(result));

@@ -241,4 +241,12 @@ struct ValueTraits {
   }
 };
 
+// Turns a person's typed text into a `T`, or into nothing when it can't be one: what `SetValue` takes.
+struct VariableAssetHelper {
+  template <class T>
+  static std::any GetValue(std::string_view text) {
+    return ValueTraits<T>::FromTyped(text);
+  }
+};
+
 }  // namespace pinfall
