@@ -66,20 +66,14 @@ void BuildToggle(SceneObject& root) {
   control.toggle = toggle;
 }
 
-void BuildIntSlider(SceneObject& root) {
-  VIntSlider& control = root.Add<VIntSlider>();
+// A whole-number and a decimal slider differ only in the control that reads them.
+template <class Control>
+void BuildSliderRow(SceneObject& root) {
+  Control& control = root.Add<Control>();
   BuildRow(root, control.labelTf);
   control.slider = AddTrack(root);
   control.valueTf = AddValue(root);
-  AddRevert(root).onClick.Add(&control, &VIntSlider::OnClickRevert);
-}
-
-void BuildSlider(SceneObject& root) {
-  VSlider& control = root.Add<VSlider>();
-  BuildRow(root, control.labelTf);
-  control.slider = AddTrack(root);
-  control.valueTf = AddValue(root);
-  AddRevert(root).onClick.Add(&control, &VSlider::OnClickRevert);
+  AddRevert(root).onClick.Add(&control, &Control::OnClickRevert);
 }
 
 void BuildHeader(SceneObject& root) {
@@ -93,8 +87,8 @@ void BuildHeader(SceneObject& root) {
 
 std::optional<Template> LoadControlTemplate(std::string_view name) {
   if (name == "Editor_VToggle") return Template{"Editor_VToggle", BuildToggle};
-  if (name == "Editor_VIntSlider") return Template{"Editor_VIntSlider", BuildIntSlider};
-  if (name == "Editor_VSlider") return Template{"Editor_VSlider", BuildSlider};
+  if (name == "Editor_VIntSlider") return Template{"Editor_VIntSlider", BuildSliderRow<VIntSlider>};
+  if (name == "Editor_VSlider") return Template{"Editor_VSlider", BuildSliderRow<VSlider>};
   return std::nullopt;
 }
 
