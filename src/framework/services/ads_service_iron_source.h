@@ -18,6 +18,8 @@ class AdsServiceIronSource : public AdsServiceBase {
  public:
   // The setting `mediationAppKey`.
   std::string androidAppKey;
+  // The key for the other phone platform, which this build never starts.
+  std::string iosAppKey;
 
   Event<const MediationImpression&> OnImpressionSuccessEvent;
   Event<> OnRewardLoadSuccess, OnRewardClick, OnRewardShowSuccess, OnRewardShowFail, OnRewardComplete;
@@ -27,6 +29,9 @@ class AdsServiceIronSource : public AdsServiceBase {
   std::string AppId() const override { return androidAppKey; }
   void Init() override;
   bool IsAdReady(AdType type) const override;
+  // The network pauses and resumes with the app by itself, so these have nothing to do.
+  void PauseGame() {}
+  void ResumeGame() {}
 
   void RequestReward() override;
   void ShowReward() override;

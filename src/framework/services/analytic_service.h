@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,6 +112,9 @@ class AnalyticService : public SingletonMono<AnalyticService> {
 
   std::optional<EventNameCacher> eventCacher;
   std::string currentPlacement;
+  // Kept for the queued backends; nothing sets them.
+  bool isInitAppFlyerSuccess = false;
+  std::map<std::string, std::string> paraConvert;
   std::deque<AnalycticEventData> firebaseEventQueue;
   std::deque<AnalycticEventData> facebookEventQueue;
   std::deque<AnalycticEventData> appFlyerEventQueue;
