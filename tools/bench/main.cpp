@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "bench/bench_game.h"
 #include "engine/core/time.h"
@@ -29,8 +30,8 @@ void PhysicsOnly(benchmark::State& state) {
   BareWorld world;
   world.HoldAwake();
   for (auto _ : state) world.Step();
-  state.counters["awake"] = world.AwakeBodyCount();
-  state.counters["joints"] = world.JointCount();
+  // A label rather than counters: every row of a CSV report must carry the same counters.
+  state.SetLabel(fmt::format("{} awake bodies, {} joints", world.AwakeBodyCount(), world.JointCount()));
 }
 
 void Load(benchmark::State& state) {
