@@ -52,5 +52,15 @@ TEST_F(CachesTest, ALargePictureHasAStandInUntilItIsReady) {
   EXPECT_TRUE(ready.isOpaque);
 }
 
+// The first frame should reach the screen as soon as it can; later ones can afford a middling picture.
+TEST_F(CachesTest, AMiddlingPictureStandsInOnlyInTheFirstFrame) {
+  const Sprite logo("ui/logo");
+  const Sprite frame("ui/popup_frame");
+  pictures.BeginFrame({.base = 0.5f}, true);
+  EXPECT_LT(pictures.Get(logo, 0.5f, false).area.w, logo.Size().x * 0.5f);
+  pictures.BeginFrame({.base = 0.5f}, true);
+  EXPECT_GE(pictures.Get(frame, 0.5f, false).area.w, frame.Size().x * 0.5f);
+}
+
 }  // namespace
 }  // namespace pinfall::detail

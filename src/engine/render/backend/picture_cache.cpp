@@ -13,7 +13,8 @@ constexpr float kSmallestSide = 8;
 constexpr float kCoarsest = 0.9f;
 constexpr float kFinest = 1.45f;
 
-// In texels. A larger bitmap is never made on the main thread, nor is a middling one late in a frame.
+// In texels. A larger bitmap is never made on the main thread, nor is a middling one late in a frame or in the
+// first frame, which should reach the screen as soon as it can.
 constexpr float kLargeArea = 400 * 400;
 constexpr float kMiddlingArea = 128 * 128;
 constexpr auto kLateInFrame = 10ms;
@@ -49,6 +50,7 @@ bool DensityRule::Serves(float density, Vec2 size, float shown) const {
 }
 
 void PictureCache::BeginFrame(DensityRule frameRule, bool mayStandIn) {
+  isFirstFrame = frameStart == std::chrono::steady_clock::time_point{};
   rule = frameRule;
   standsIn = mayStandIn;
   frameStart = std::chrono::steady_clock::now();
@@ -78,7 +80,7 @@ Patch PictureCache::Get(const Sprite& sprite, float shownDensity, bool isTile) {
   }
   if (!best) {
     const float density = rule.Ideal(size, shownDensity);
-    const bool isLate = std::chrono::steady_clock::now() - frameStart > kLateInFrame;
+    const bool isLate = isFirstFrame || std::chrono::steady_clock::now() - frameStart > kLateInFrame;
     best = &versions.emplace_back(density, isTile);
     if (standsIn && Area(size, density) > (isLate ? kMiddlingArea : kLargeArea)) {
       best->pending = std::async(std::launch::async, &Picture::Rasterise, picture, density);

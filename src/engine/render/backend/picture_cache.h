@@ -58,6 +58,7 @@ class PictureCache {
   TextureStore& textures;
   DensityRule rule;
   bool standsIn = false;
+  bool isFirstFrame = true;
   std::chrono::steady_clock::time_point frameStart;
   std::unordered_map<std::shared_ptr<Picture>, Versions> pictures;
   std::vector<Kept> kept;
