@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/game_app.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
@@ -11,7 +13,7 @@ int main(int argc, char** argv) {
     GameApp app(options);
     Platform::Get<Device, LocalDevice>().urlOpener = "xdg-open";
     Window window({.title = Application::Name()});
-    const AudioDevice speaker;
-    window.Run(app.engine);
+    std::optional<AudioDevice> speaker;
+    window.Run(app.engine, [&speaker] { speaker.emplace(); });
   });
 }

@@ -9,6 +9,9 @@
 struct Mix_Chunk;
 
 namespace pinfall {
+namespace detail {
+struct Mixer;
+}
 
 // The loudspeaker. While one exists, audio sources are heard. When the host has none, that is reported in
 // one line and the game plays on in silence.
@@ -41,6 +44,8 @@ class AudioDevice final : public Tracked {
 
   std::map<std::string, Mix_Chunk*> chunks;
   std::vector<Voice> voices;
+  // Null when the sound library could not be loaded.
+  const detail::Mixer* mixer;
   bool isOpen = false;
 };
 

@@ -96,10 +96,12 @@ Window::State::State(const WindowOptions& options)
   // Otherwise every thread that has rasterised a large picture keeps that memory for good.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
-  if (offscreen) return;
+  if (!offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
+}
+
+void Window::State::SetIcon() {
   Bitmap icon = detail::Picture::Of(Sprite("ui/app_icon"))->Rasterise(kIconDensity);
   SDL_SetWindowIcon(window.get(), AsSurface(icon).get());
-  SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
 }
 
 Rect Window::State::Viewport() const {

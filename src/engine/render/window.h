@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,8 @@ class Window {
   ~Window();
 
   // Steps and draws at the target frame rate until the window is closed or the app asks to quit.
-  void Run(Engine& engine);
+  // `afterFirstFrame` does what can wait until the window shows, such as opening the speaker.
+  void Run(Engine& engine, const std::function<void()>& afterFirstFrame = {});
 
   // Draws the scenes as they stand.
   void Draw();

@@ -113,12 +113,17 @@ void Window::State::HandleEvent(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void Window::Run(Engine& engine) {
+void Window::Run(Engine& engine, const std::function<void()>& afterFirstFrame) {
   Clock::Seconds lastStep = Clock::Now() - FrameLength();
   Clock::Seconds due = Clock::Now();
+  bool isFirst = true;
   const auto step = [&] {
     const Clock::Seconds now = Clock::Now();
     engine.Step((now - std::exchange(lastStep, now)).count(), [this] { Draw(); });
+    if (!std::exchange(isFirst, false)) return;
+    // The icon, too, can wait until the first frame is on the screen.
+    state->SetIcon();
+    if (afterFirstFrame) afterFirstFrame();
   };
 
   while (!Application::IsQuitRequested()) {

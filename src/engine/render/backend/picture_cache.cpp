@@ -13,8 +13,8 @@ constexpr float kSmallestSide = 8;
 constexpr float kCoarsest = 0.9f;
 constexpr float kFinest = 1.45f;
 
-// In texels. A larger bitmap is never made on the main thread, nor is a middling one late in a frame or in the
-// first frame, which should reach the screen as soon as it can.
+// In texels. A larger bitmap is never made on the main thread, nor is a middling one late in a frame or in
+// the first frame, which should reach the screen as soon as it can.
 constexpr float kLargeArea = 400 * 400;
 constexpr float kMiddlingArea = 128 * 128;
 constexpr auto kLateInFrame = 10ms;

@@ -19,6 +19,7 @@ struct Window::State {
   // Where the canvas lies, in pixels.
   Rect Viewport() const;
   void Render(bool perfect);
+  void SetIcon();
 
   // From the units of mouse events.
   Vec2 ToScreenPoint(int x, int y) const;
