@@ -1,8 +1,8 @@
 #include "engine/core/shared_library.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 namespace pinfall {
 namespace {
