@@ -31,7 +31,9 @@ class SharedLibrary {
   std::string fault;
 };
 
-// Declares the member `function`, the same function found in `library`.
+// Declares the member `function`, the same function found in `library`. Its arguments are names, which
+// parentheses would break.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define PINFALL_FROM_LIBRARY(library, function) \
   decltype(&::function) function = library.Find<decltype(::function)>(#function)
 
