@@ -33,8 +33,9 @@ class SharedLibrary {
 
 // Declares the member `function`, the same function found in `library`. Its arguments are names, which
 // parentheses would break.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define PINFALL_FROM_LIBRARY(library, function) \
   decltype(&::function) function = library.Find<decltype(::function)>(#function)
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace pinfall
