@@ -31,9 +31,13 @@ TEST_F(SystemScreensTest, TheSplashBarFollowsStartUpAndNeverMovesBack) {
 TEST_F(SystemScreensTest, TheLoadingScreenStartsFromNothingEachTime) {
   for (int round = 0; round < 2; ++round) {
     Gui::Show(GUIName::GUI_LoadingHandler);
-    EXPECT_TRUE(Shows("Loading 0%"));
+    const Loading& view = *manager.GetGUI<Loading>(GUIName::GUI_LoadingHandler);
+    EXPECT_EQ(view.percentText->text, "Loading 0%");
+    EXPECT_FALSE(Shows("Loading 0%")) << "what stands on the backdrop pops in";
+    RunFor(0.2f);
+    EXPECT_TRUE(Shows(view.percentText->text));
     Settle();
-    const Image& bar = *manager.GetGUI<Loading>(GUIName::GUI_LoadingHandler)->fillProgression;
+    const Image& bar = *view.fillProgression;
     EXPECT_GT(bar.fillAmount, 0.9f);
     Gui::Hide(GUIName::GUI_LoadingHandler);
     EXPECT_EQ(bar.fillAmount, 1);
