@@ -58,5 +58,21 @@ TEST_F(ScreenRegistryTest, AButtonSinksWithoutLosingAPressOnItsEdgeAndGreysWhile
   EXPECT_EQ(FaceOf(button).Require<Image>().sprite, Sprite("ui/button_grey"));
 }
 
+// A narrow phone's rounded corners take a bite out of the canvas's edge.
+TEST_F(ScreenRegistryTest, TheWidestPopupsKeepTheirCloseButtonClearOfTheEdge) {
+  constexpr float kCloseRadius = 60;
+  constexpr float kClearance = 24;
+  for (const int id : {GUIName::GUI_PopupTicketHandler, GUIName::GUI_RemoveAdsPopupHandler}) {
+    Open(id);
+    const auto controls = Ui::ReachableControls();
+    const auto close =
+        std::ranges::find(controls, "Close", [](const auto& control) { return control.object->name; });
+    ASSERT_NE(close, controls.end()) << id;
+    EXPECT_LE(close->screenPoint.x + kCloseRadius, kCanvasSize.x - kClearance) << id;
+    Click("Close");
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace pinfall

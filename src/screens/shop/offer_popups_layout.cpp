@@ -8,8 +8,12 @@
 namespace pinfall {
 namespace {
 
+// The shop's cards, a little smaller, so that the popup keeps its close button clear of a narrow window's
+// edge.
+constexpr float kTicketGridScale = 0.93f;
+
 void BuildTickets(SceneObject& root) {
-  const PopupParts popup = AddPopup(root, {.title = "TICKETS", .size = {1030, 1250}, .hue = Hue::Orange});
+  const PopupParts popup = AddPopup(root, {.title = "TICKETS", .size = {970, 1250}, .hue = Hue::Orange});
   PopupTicket& view = root.Add<PopupTicket>();
   popup.close->onClick.Add(&view, &PopupTicket::OnCloseBtnClicked);
   AddText(popup.frame, "Note", "Tickets pay for boosters", Aligned(PlainText(46), HorizontalAlign::Left),
@@ -17,13 +21,14 @@ void BuildTickets(SceneObject& root) {
   AddTicketBalance(popup.frame, {{315, 440}, {250, 80}});
 
   SceneObject& grid = AddGrid(popup.frame, "TicketPacks", 3, {8, 36}, {{0, -95}});
+  grid.SetLocalScale(kTicketGridScale);
   view.manager = grid.Add<ShopTicketManager>();
   view.manager->contentRoot = grid;
   view.manager->itemTemplate = {"ShopTicketItem", [](SceneObject& card) { BuildTicketCard(card, ""); }};
 }
 
 void BuildRemoveAds(SceneObject& root) {
-  const PopupParts popup = AddPopup(root, {.title = "REMOVE ADS", .size = {1020, 1380}, .hue = Hue::Red});
+  const PopupParts popup = AddPopup(root, {.title = "REMOVE ADS", .size = {970, 1380}, .hue = Hue::Red});
   RemoveAdsPopup& view = root.Add<RemoveAdsPopup>();
   popup.close->onClick.Add(&view, &RemoveAdsPopup::OnCloseBtnClicked);
   AddShowpiece(popup.frame, "icons/no_ads", {0, 420}, 280);

@@ -43,7 +43,9 @@ class DrawingTest : public EngineTest {
   }
 
   Color At(Vec2 worldPoint) const {
-    const Vec2 offset = worldPoint * kPixelsPerUnit * (shot.height / kCanvasSize.y);
+    // The canvas is fitted whole into the window.
+    const float canvasHeight = std::min<float>(shot.height, shot.width * kCanvasSize.y / kCanvasSize.x);
+    const Vec2 offset = worldPoint * kPixelsPerUnit * (canvasHeight / kCanvasSize.y);
     return shot
         .Row(static_cast<int>(shot.height / 2.0f - offset.y))[static_cast<int>(shot.width / 2.0f + offset.x)]
         .ToColor();

@@ -166,5 +166,22 @@ TEST_F(PainterTest, AWideWindowCentresTheCanvasBetweenMarginsOfTheBackdrop) {
   EXPECT_THROW(window->SaveScreenshot(folder.path / "missing" / "shot.png"), std::runtime_error);
 }
 
+// The backdrop's dots are 5.5 units wide, 72 apart, and their first row is 24 below the top.
+TEST_F(PainterTest, ATallWindowCarriesTheBackdropPictureOnIntoItsMargins) {
+  window.emplace(WindowOptions{.width = 540, .height = 1200, .offscreen = true});
+  Add([](Painter& painter) {
+    painter.DrawSprite(Sprite("backgrounds/default"), Rect::FromCenter({}, kCanvasSize / kPixelsPerUnit));
+  }).sortingLayer = SortingLayer::Background;
+  Shoot();
+  constexpr float kTop = kCanvasSize.y / kPixelsPerUnit / 2;
+  constexpr Vec2 kDot{-0.36f, kTop - 0.24f}, kGap{0, kTop - 0.24f};
+  const Vec2 mirror{0, 0.48f};
+  const auto light = [](Color color) { return color.r + color.g + color.b; };
+  EXPECT_GT(light(At(kDot)) - light(At(kGap)), 0.06f);
+  EXPECT_GT(light(At(kDot + mirror)) - light(At(kGap + mirror)), 0.05f);
+  EXPECT_LT(light(At(kGap + mirror)), light(At(kGap)));
+  EXPECT_GT(light(At(kGap + mirror)), 0.8f * light(At(kGap)));
+}
+
 }  // namespace
 }  // namespace pinfall

@@ -19,6 +19,27 @@ TEST_F(SpriteTest, EveryPackagedPictureCanBeDrawn) {
   }
 }
 
+// A backdrop that is solid everywhere is drawn without blending and carried on into the margins. Shapes that
+// only meet at a seam leave it translucent at the sizes that put the seam inside a pixel.
+TEST_F(SpriteTest, EveryBackdropIsSolidAtEverySize) {
+  const Path art = Resources::Find("art").value();
+  int backdrops = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(art)) {
+    const std::string name = file.path().lexically_relative(art).replace_extension().string();
+    if (file.path().extension() != ".svg" ||
+        !(name.ends_with("background") || name.starts_with("backgrounds/")))
+      continue;
+    const Sprite sprite(name);
+    if (sprite.Size() != kCanvasSize) continue;
+    ++backdrops;
+    for (const int height : {560, 640, 747, 960, 1000}) {
+      EXPECT_TRUE(detail::Picture::Of(sprite)->Rasterise(height / kCanvasSize.y).IsOpaque())
+          << name << " at " << height;
+    }
+  }
+  EXPECT_GE(backdrops, 13);
+}
+
 TEST_F(SpriteTest, AlphaHasOneSampleAUnitFromTheTop) {
   const AlphaMap ell = Sprite("pieces/ell").Alpha();
   ASSERT_EQ(ell.width, 300);

@@ -35,6 +35,7 @@ void Device::BeginFrame(Rect frameViewport, Color frameBackground, bool perfect)
   viewport = frameViewport;
   background = frameBackground;
   backdrop = {background, background};
+  backdropPicture.reset();
   if (perfect) margins.reset();
   vertices.clear();
   indices.clear();

@@ -47,11 +47,21 @@ class Device {
     Color top;
     Color bottom;
   };
+  // A solid picture that covers the canvas, which the margins carry on.
+  struct BackdropPicture {
+    Patch patch;
+    Rect rect;
+    // At the rectangle's top left and bottom right.
+    Vec2 uvMin;
+    Vec2 uvMax;
+  };
 
   void NoteBackdrop(std::span<const Vertex> polygon, const Patch* patch, Color color, Rect clip);
   // Its corners count from the last batch's first vertex.
   void AddSoftwareTriangle(std::array<int, 3> corners);
   void DrawMargins();
+  // Mirrors of the backdrop's picture, as many as reach the window's edges.
+  void DrawPictureMargins(const BackdropPicture& picture, Rect window);
 
   SDL_Renderer& renderer;
   // The software renderer takes the nearest texel, so finer bitmaps would only look rougher, and it leaves
@@ -65,6 +75,7 @@ class Device {
   // The colours behind this frame, and those of the margins, which follow them gently.
   Gradient backdrop;
   std::optional<Gradient> margins;
+  std::optional<BackdropPicture> backdropPicture;
 };
 
 inline SDL_Color ToSdl(Color color) {
