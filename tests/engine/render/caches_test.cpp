@@ -56,6 +56,8 @@ TEST_F(CachesTest, ALargePictureHasAStandInUntilItIsReady) {
 TEST_F(CachesTest, AMiddlingPictureStandsInOnlyInTheFirstFrame) {
   const Sprite logo("ui/logo");
   const Sprite frame("ui/popup_frame");
+  // Read beforehand, so that a slow disk can't make the second frame late.
+  for (const Sprite& sprite : {logo, frame}) Picture::Of(sprite)->Load();
   pictures.BeginFrame({.base = 0.5f}, true);
   EXPECT_LT(pictures.Get(logo, 0.5f, false).area.w, logo.Size().x * 0.5f);
   pictures.BeginFrame({.base = 0.5f}, true);
