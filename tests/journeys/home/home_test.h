@@ -12,6 +12,11 @@ namespace pinfall {
 // A returning player, to whom no popup and no starting pieces are due.
 class HomeTest : public GameTest {
  protected:
+  // Until the consent flow has started the ads.
+  static constexpr double kAdsStartSeconds = 10;
+  // Longer than a test ad's countdown.
+  static constexpr double kWatchSeconds = 3.5;
+
   HomeTest() {
     profile.isNewUser = false;
     profile.dailyBonusLastClaimDay = 0;

@@ -14,10 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kTicketsAtFirst = 100;
-// Longer than a test ad's countdown.
-constexpr double kWatchSeconds = 3.5;
-// Until the consent flow has started the ads.
-constexpr double kAdsStartSeconds = 10;
 
 class RewardsTest : public HomeTest {
  protected:

@@ -12,8 +12,6 @@ using testing::Contains;
 
 constexpr int kTicketsAtFirst = 100;
 constexpr float kSwipe = 320;
-// Until the consent flow has started the ads.
-constexpr double kAdsStartSeconds = 10;
 
 class ShopTest : public HomeTest {
  protected:

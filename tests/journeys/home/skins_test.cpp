@@ -7,9 +7,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kTicketsAtFirst = 20;
-// Until the consent flow has started the ads, and then past a test ad's countdown.
-constexpr double kAdsStartSeconds = 10;
-constexpr double kWatchSeconds = 3.5;
 
 class SkinsTest : public HomeTest {
  protected:
