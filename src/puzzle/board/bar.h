@@ -72,6 +72,9 @@ class Bar : public LevelObject, public ContactHandler {
   void AddHole(SceneObject& mask);
   // The first cut-out that is closer to the point than that, or null.
   SceneObject* HoleNear(Vec2 point, float distance) const;
+  // Whether its collider comes within that distance of a point. Unlike a query, it also answers while the bar
+  // is out of physics, as one that waits for lightning is.
+  bool Reaches(Vec2 point, float distance) const;
 
   void RefreshColor();
   void SetColor(Color color);

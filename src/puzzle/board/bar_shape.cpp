@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/physics/geometry/contour.h"
 #include "engine/physics/physics.h"
 #include "puzzle/board/bar.h"
 
@@ -69,6 +70,28 @@ SceneObject* Bar::HoleNear(Vec2 point, float distance) const {
     if (Distance(hole.Position(), point) < distance) return &hole;
   }
   return nullptr;
+}
+
+bool Bar::Reaches(Vec2 point, float distance) const {
+  if (cicleCollider) {
+    const Affine& toWorld = cicleCollider->Object().WorldMatrix();
+    const float radius = cicleCollider->Radius() * std::max(toWorld.xAxis.Length(), toWorld.yAxis.Length());
+    return Distance(toWorld.Point(cicleCollider->Offset()), point) <= radius + distance;
+  }
+  if (!polygonCollider) return false;
+  const Affine& toWorld = polygonCollider->Object().WorldMatrix();
+  // A path inside another is a hole in it.
+  bool inside = false;
+  for (const Contour& path : polygonCollider->Paths()) {
+    Contour corners;
+    for (const Vec2 corner : path) corners.push_back(toWorld.Point(corner + polygonCollider->Offset()));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      if (geometry::DistanceToSegment(point, corners[i], geometry::After(corners, i)) <= distance)
+        return true;
+    }
+    inside ^= geometry::Encloses(corners, point);
+  }
+  return inside;
 }
 
 void Bar::RefreshColor() {

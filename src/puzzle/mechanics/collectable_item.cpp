@@ -1,7 +1,6 @@
 #include "puzzle/mechanics/collectable_item.h"
 
 #include "engine/core/log.h"
-#include "engine/render/drawable.h"
 #include "engine/tween/tweens.h"
 
 namespace pinfall {
@@ -28,14 +27,13 @@ void CollectableItem::Deliver(const SceneObject* target, Action callback) {
     Destroy(Object());
   };
   if (!target) return arrive();
-  BringToFront();
+  BringToFront(Object().GetOrAdd<SortingGroup>());
   Tweens::Move(Object(), target->Position(), kFlightTime).SetEase(Ease::InQuad).OnComplete(arrive);
 }
 
-void CollectableItem::BringToFront() {
-  auto& sortingGroup = Object().GetOrAdd<SortingGroup>();
-  sortingGroup.sortingLayer = SortingLayer::Interface;
-  sortingGroup.sortingOrder = kFlightOrder;
+void CollectableItem::BringToFront(SortingGroup& group) {
+  group.sortingLayer = SortingLayer::Interface;
+  group.sortingOrder = kFlightOrder;
 }
 
 void Key::Collect(SceneObject* target, Action callback) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 #include "puzzle/board/level_object.h"
 
 namespace pinfall {
@@ -19,7 +20,7 @@ class CollectableItem : public ILevelObject {
   // Flies to the target, if there is one; then runs the callback and is destroyed.
   void Deliver(const SceneObject* target, Action callback);
   // For a flight, which may cross the interface.
-  void BringToFront();
+  static void BringToFront(SortingGroup& group);
 
  private:
   void Start() override;

@@ -1,11 +1,13 @@
 #include "puzzle/mechanics/drill.h"
 
+#include <ranges>
+
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "puzzle/board/bar.h"
 #include "puzzle/board/bolt.h"
-#include "puzzle/board/physics_utils.h"
 
 namespace pinfall {
 namespace {
@@ -14,12 +16,17 @@ constexpr float kFlightTime = 1;
 constexpr float kDrillingTime = 1;
 
 bool IsBar(const Collider* collider) { return collider->Object().tag == BoardTag::kBar; }
+bool IsStruck(const Handle<Bar>& bar) { return bar && bar->IsStruck(); }
 
 }  // namespace
 
-void Drill::Awake() { covers = Handles(PhysicsUtils::GetCircleCast<Bar>(Object().Position(), colliderSize)); }
+// A bar that waits for lightning is out of physics, which neither the trigger nor a query sees.
+void Drill::Awake() {
+  for (Bar* bar : Scenes::FindAll<Bar>()) {
+    if (bar->Reaches(Object().Position(), colliderSize)) covers.emplace_back(bar);
+  }
+}
 
-// A bar that lightning is granted on leaves physics before the first step, so the trigger never sees it go.
 void Drill::Update() {
   if (std::erase(covers, Handle<Bar>()) > 0) CollectIfUncovered();
 }
@@ -30,15 +37,15 @@ void Drill::OnTriggerExit(Collider& other) {
 
 void Drill::CollectIfUncovered() {
   if (IsCollected()) return;
-  const bool isCovered = IsCollidingWithBar();
+  const bool isCovered = IsCollidingWithBar() || std::ranges::any_of(covers, IsStruck);
   Log::Info("{}", isCovered ? "True" : "False");
   if (!isCovered) Collect(nullptr, {});
 }
 
 bool Drill::IsCollidingWithBar() const {
-  std::vector<Collider*> near = Physics::OverlapCircle(Object().Position(), colliderSize);
-  near.resize(std::min(near.size(), MaxColliders));
-  return std::ranges::any_of(near, IsBar);
+  const std::vector<Collider*> near = Physics::OverlapCircle(Object().Position(), colliderSize);
+  const auto filled = std::ranges::copy(near | std::views::take(MaxColliders), colliders.begin()).out;
+  return std::any_of(colliders.begin(), filled, IsBar);
 }
 
 void Drill::Collect(SceneObject* target, Action /*callback*/) {
@@ -52,7 +59,7 @@ void Drill::Collect(SceneObject* target, Action /*callback*/) {
 
 void Drill::PlayAnimationUnlock(const SceneObject* target, Action callback) {
   if (!target) return Deliver(nullptr, std::move(callback));
-  BringToFront();
+  BringToFront(*sortingGroup);
   const Vec2 tipOnTarget = Object().Position() - animPos->Position() + target->Position();
   Tweens::Move(Object(), tipOnTarget, kFlightTime).SetEase(Ease::InQuad).OnComplete([this, callback] {
     animator->SetBool(kDrillingFlag, true);

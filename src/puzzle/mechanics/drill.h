@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/physics/contact_handler.h"
@@ -19,6 +20,8 @@ class Drill : public CollectableItem, public ContactHandler {
   // The tip, which is set on the bolt.
   Handle<SceneObject> animPos;
   Handle<Animator> animator;
+  // Of its pictures, which its flight lifts into the interface.
+  Handle<SortingGroup> sortingGroup;
   // A bar this close still covers it. Its trigger must reach farther, or a bar could leave unseen.
   float colliderSize = 0.3f;
 
@@ -34,8 +37,10 @@ class Drill : public CollectableItem, public ContactHandler {
 
   void CollectIfUncovered();
 
-  // The bars that lay on it when it was built.
+  // The bars that lay on it when it was built, in physics or not.
   std::vector<Handle<Bar>> covers;
+  // For the overlap query, which looks at no more than these.
+  mutable std::array<Collider*, MaxColliders> colliders{};
 };
 
 }  // namespace pinfall

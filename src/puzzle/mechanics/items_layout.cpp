@@ -47,6 +47,7 @@ void BuildTimeItem(SceneObject& root) {
 // It has no tag: a bar frees it by leaving, not by touching.
 void BuildDrill(SceneObject& root) {
   auto& drill = MakeItem<Drill>(root, BoardOrder::kBuriedItem);
+  drill.sortingGroup = root.Get<SortingGroup>();
   drill.animPos = root.AddChild("Tip", kDrillTip);
   SceneObject& picture = AddPicture(*drill.animPos, "Picture", "board/drill").Object();
   ParticleSettings spray = Sparks();

@@ -85,6 +85,15 @@ TEST_F(MechanicsTest, ADrillIsFreedByTheLastBarOverIt) {
   EXPECT_TRUE(RunUntil(IsComplete, 4));
 }
 
+TEST_F(MechanicsTest, ADrillIsFreedByTheLightningThatBurnsItsBar) {
+  Load("struck_drill.xml");
+  EXPECT_TRUE(BoltNamed("s1").locked);
+  EXPECT_TRUE(RunUntil([] { return !BoltNamed("s1").locked; }, 5));
+  Move("s1", Spare(0, 2));
+  Move("s2", Spare(1, 2));
+  EXPECT_TRUE(RunUntil(IsComplete, 4));
+}
+
 TEST_F(MechanicsTest, TurbinesLiftTheirBarOffTheTopWhenAllAreOn) {
   Load("turbine.xml");
   game->Tap({-1.8f, -2});

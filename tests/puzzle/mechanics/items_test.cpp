@@ -47,8 +47,21 @@ TEST_F(ItemsTest, ADrillIsFreedHoweverItsBarGoes) {
 }
 
 TEST_F(ItemsTest, ADrillIsFreedByLightningThatStrikesAsTheLevelBegins) {
-  Play(BarXml(1, {}) + PieceXml("bolt-drill", {0, 4}) + PieceXml("drill", {}));
-  Nth<Bar>().SetMechanic(Mechanic::LightningStrike);
+  constexpr std::string_view kMarks[] = {"", R"(mechanic="LightningStrike")"};
+  for (const std::string_view mark : kMarks) {
+    NewTable();
+    Play(BarXml(1, {}, mark) + PieceXml("bolt-drill", {0, 4}) + PieceXml("drill", {}));
+    if (mark.empty()) Nth<Bar>().SetMechanic(Mechanic::LightningStrike);
+    RunFor(4);
+    EXPECT_FALSE(Nth<Bolt>().DrillLocked) << "marked in the file: " << !mark.empty();
+  }
+}
+
+TEST_F(ItemsTest, ADrillStaysWhileAStruckBarStillLiesOnIt) {
+  Play(BarXml(2, {}, R"(mechanic="LightningStrike")") + BarXml(1, {}) + PieceXml("bolt-drill", {0, 4}) +
+       PieceXml("drill", {}));
+  RunFor(1);
+  EXPECT_FALSE(Nth<Drill>().IsCollected()) << "the bar that nothing pins has fallen away";
   RunFor(4);
   EXPECT_FALSE(Nth<Bolt>().DrillLocked);
 }

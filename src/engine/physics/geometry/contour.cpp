@@ -9,13 +9,6 @@ namespace {
 constexpr float kLongSideInTolerances = 40;
 constexpr float kStraightnessInTolerances = 0.1f;
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  const Vec2 along = to - from;
-  const float squaredLength = Dot(along, along);
-  const float share = squaredLength > 0 ? Clamp01(Dot(point - from, along) / squaredLength) : 0;
-  return Distance(point, from + along * share);
-}
-
 // Appends all but the last point of an open line, thinned out by Douglas and Peucker's method.
 void AppendThinned(std::span<const Vec2> line, float tolerance, Contour& result) {
   std::vector<std::size_t> goals{line.size() - 1};
@@ -49,6 +42,13 @@ bool Meet(const Contour& one, const Contour& other) {
 }
 
 }  // namespace
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 along = to - from;
+  const float squaredLength = Dot(along, along);
+  const float share = squaredLength > 0 ? Clamp01(Dot(point - from, along) / squaredLength) : 0;
+  return Distance(point, from + along * share);
+}
 
 float SignedArea(const Contour& contour) {
   double doubled = 0;

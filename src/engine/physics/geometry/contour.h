@@ -27,6 +27,7 @@ inline Vec2 After(const Contour& contour, std::size_t index) {
 // Positive for a counter-clockwise contour.
 float SignedArea(const Contour& contour);
 bool Encloses(const Contour& contour, Vec2 point);
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
 // Touching counts.
 bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d);
 // Whether any of the contours meets itself or another.
