@@ -17,6 +17,11 @@ bool HasLevelColumns(const std::string& text) { return HasColumns(text, {"id"});
 // The build encrypts with the default of the setting, which no settings file can change.
 std::string PackagedKey() { return Resources::LoadJson("settings.json")["levelKey"].AsString(); }
 
+// A plain level begins with its XML declaration; anything else is taken for ciphertext.
+std::string Deciphered(const std::string& text, const std::string& key) {
+  return text.starts_with("<?xml") ? text : Encryption::Decrypt(text, key);
+}
+
 }  // namespace
 
 std::shared_ptr<LevelConfigAsset> LevelConfigAsset::Load() {
@@ -31,11 +36,11 @@ std::shared_ptr<LevelConfigAsset> LevelConfigAsset::Load() {
 std::string LevelConfigAsset::ReadPackagedLevel(std::string_view id) {
   if (!Files::IsPlainName(id)) return {};
   const auto text = Resources::LoadText(fmt::format("levels/{}.txt", id));
-  return text ? Encryption::Decrypt(*text, PackagedKey()) : "";
+  return text ? Deciphered(*text, PackagedKey()) : "";
 }
 
 std::string LevelConfigAsset::ReadDownloadedLevel(const std::string& text) {
-  return text.empty() || text.starts_with("<?xml") ? text : Encryption::Decrypt(text, *ENCRYPT_KEY);
+  return text.empty() ? text : Deciphered(text, *ENCRYPT_KEY);
 }
 
 int LevelConfigAsset::LevelCount() const {

@@ -47,8 +47,8 @@ class LevelConfigAsset {
   // This run's copy of `tables/levels.tsv`, whose rows also name the packaged stages.
   static std::shared_ptr<LevelConfigAsset> Load();
 
-  // The XML of a packaged stage; empty when there is none with that id. It is decrypted with the key that
-  // the build used, whatever `ENCRYPT_KEY` is.
+  // The XML of a packaged stage; empty when there is none with that id. A text that is not plain is
+  // decrypted with the key that the build used, whatever `ENCRYPT_KEY` is.
   static std::string ReadPackagedLevel(std::string_view id);
   // The XML in a downloaded text, which may be plain or encrypted; empty when it can't be decrypted.
   static std::string ReadDownloadedLevel(const std::string& text);
