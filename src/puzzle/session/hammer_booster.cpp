@@ -77,6 +77,7 @@ Bar* HammerBooster::CheckHitBar() const {
 Routine HammerBooster::DelayHit() {
   animRunning = true;
   holding = false;
+  const Vec2 boardPosition = board->Position();
   co_await Seconds(kHitTime);
 
   Shake();
@@ -85,6 +86,7 @@ Routine HammerBooster::DelayHit() {
   if (bar) Smash(*bar);
   co_await Seconds(kStrikeTime - kHitTime);
 
+  board->SetPosition(boardPosition);
   animRunning = false;
   if (isHit) co_return Release();
   RevertCurBar();
@@ -101,11 +103,8 @@ void HammerBooster::Smash(Bar& bar) {
   bar.screwed = false;
 }
 
-// The interface follows the camera, so this shakes just the board, and physics never notices.
 void HammerBooster::Shake() {
-  if (!_camera) return;
-  Tweens::CompleteAll(_camera->Object());
-  Tweens::ShakePosition(_camera->Object(), s_time, s_strength, s_vibrato);
+  if (board) Tweens::ShakePosition(*board, s_time, s_strength, s_vibrato);
 }
 
 void HammerBooster::Release() {

@@ -9,6 +9,7 @@
 #include "puzzle/levels/level_file.h"
 #include "puzzle/mechanics/bomb_drop.h"
 #include "puzzle/session/game_manager.h"
+#include "puzzle/session/hammer_booster.h"
 #include "screens/popups/booster_select_slot.h"
 #include "support/level_xml.h"
 
@@ -88,9 +89,14 @@ TEST_F(LevelBoosters, TheHammerLightsAndTakesTheTopmostBarAndUndoLeavesItGone) {
   game->PointerDown(Camera::WorldToScreen({-2.2f, 1}));
   game->Step(2);
   EXPECT_NE(top.GetColor(), plain);
+  const SceneObject& board = *top.Object().Parent();
+  const Vec2 rest = board.Position();
   game->PointerUp();
+  game->Wait(HammerBooster::kHitTime + 0.1);
+  EXPECT_NE(board.Position(), rest) << "the blow shakes the board";
   AwaitPlaying();
   EXPECT_TRUE(!HasBar("top") && HasBar("b1"));
+  EXPECT_EQ(board.Position(), rest);
 
   Click("Undo");
   WinStage();
