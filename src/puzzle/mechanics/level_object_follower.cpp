@@ -5,6 +5,13 @@ namespace {
 
 float WithinOneTurn(float degrees) { return degrees - 360 * std::floor(degrees / 360); }
 
+// Turns about x and y add up through the hierarchy as those about z do.
+Vec3 WorldAngles(const SceneObject* object) {
+  Vec3 angles;
+  for (; object; object = object->Parent()) angles = angles + object->LocalAngles();
+  return angles;
+}
+
 }  // namespace
 
 void LevelObjectFollower::Update() {
@@ -16,10 +23,10 @@ void LevelObjectFollower::Update() {
   Object().SetPosition(position);
 
   if (followRotation) {
-    const Vec3 tilt = target->LocalAngles();
-    const float angle = WithinOneTurn(target->Angle());
-    Object().SetLocalAngles({WithinOneTurn(tilt.x), WithinOneTurn(tilt.y), 0});
-    Object().SetAngle(mirrorX ? -angle : angle);
+    const Vec3 turn = WorldAngles(target.Get());
+    const float angle = WithinOneTurn(turn.z);
+    const Vec3 angles{WithinOneTurn(turn.x), WithinOneTurn(turn.y), mirrorX ? -angle : angle};
+    Object().SetLocalAngles(angles - WorldAngles(Object().Parent()));
   }
 
   if (!followSize) return;

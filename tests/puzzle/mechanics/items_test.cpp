@@ -118,16 +118,17 @@ TEST_F(ItemsTest, ADroppedBombEndsItsMechanicOnceHoweverItsFallEnds) {
 }
 
 TEST_F(ItemsTest, AFollowerMirrorsItsTarget) {
-  SceneObject& target = SceneObject::Create("Target");
-  target.SetPosition({2, 3});
-  target.SetAngle(30);
+  SceneObject& holder = SceneObject::Create("Holder");
+  holder.SetLocalAngles({20, 0, 0});
+  SceneObject& target = holder.AddChild("Target", {2, 3});
+  target.SetLocalAngles({5, 0, 30});
   auto& follower = SceneObject::Create("Follower").Add<LevelObjectFollower>();
   follower.target = target;
   follower.followX = follower.mirrorX = follower.followRotation = true;
   follower.positionOffset = {0.5f, 1};
   Step();
   EXPECT_EQ(follower.Object().Position(), (Vec2{-2.5f, 0}));
-  EXPECT_EQ(follower.Object().Angle(), -30);
+  EXPECT_EQ(follower.Object().LocalAngles(), (Vec3{25, 0, -30}));
 }
 
 }  // namespace
