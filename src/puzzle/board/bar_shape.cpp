@@ -49,7 +49,7 @@ void Bar::FitCollider(ColliderType type) {
     polygonCollider = WithSurface(view->Object().Add<PolygonCollider>());
     polygonCollider->FitTo(view->sprite, view->drawMode, view->size);
   } else {
-    Log::Error("Collider not supported type: {}", static_cast<int>(type));
+    Log::Error("Collider not supported type: {}", EnumName(type));
   }
 }
 
