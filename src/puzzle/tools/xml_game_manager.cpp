@@ -1,8 +1,8 @@
 #include "puzzle/tools/xml_game_manager.h"
 
+#include "engine/core/files.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "puzzle/mechanics/bomb_drop.h"
@@ -10,13 +10,10 @@
 namespace pinfall {
 namespace {
 
+// In the working folder.
+constexpr char kLevelFolder[] = "_levels/";
 constexpr char kCompletedBanner[] =
     "=========================\n======LEVEL COMPLETED====\n=========================";
-
-std::optional<std::string> ReadLevelFile(const std::string& name) {
-  std::optional<std::string> text = Files::Read("_levels/" + name);
-  return text ? text : Resources::LoadText("levels/" + name);
-}
 
 }  // namespace
 
@@ -29,7 +26,7 @@ void XmlGameManager::Start() {
 
 void XmlGameManager::LoadLevel() {
   Clear();
-  const std::optional<std::string> text = ReadLevelFile(ipFileName->Value());
+  const std::optional<std::string> text = Files::Read(kLevelFolder + ipFileName->Value());
   if (!text) return OnLog("Cannot find file: " + ipFileName->Value());
   try {
     std::optional<XmlTutorialData> unused;

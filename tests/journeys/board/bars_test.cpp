@@ -115,6 +115,10 @@ TEST_F(BarsTest, AMissingFileIsNamedAndClearsTheBoard) {
   EXPECT_TRUE(Shows("Cannot find file: swing"));
   EXPECT_TRUE(Board().bars.empty());
   EXPECT_FALSE(Board().playing);
+
+  Load("level_01_easy.xml");
+  EXPECT_TRUE(Shows("Cannot find file: level_01_easy.xml")) << "a packaged level is not looked for";
+  EXPECT_FALSE(Board().playing);
 }
 
 }  // namespace
