@@ -186,6 +186,11 @@ TEST_F(LevelEditorTest, ABarTakesItsOutlineFromTheEditorBar) {
   boxed.OnValidate();
   auto& outlined = *All<LevelEditorBarObject>()[1];
   outlined.FixBarType();
+  const std::vector<Contour> longer = outlined.Object().Get<PolygonCollider>()->Paths();
+  outlined.size = {2, 1};
+  outlined.UpdateSpriteSize();
+  outlined.FixBarType();
+  EXPECT_NE(outlined.Object().Get<PolygonCollider>()->Paths(), longer) << "an outline is fitted again";
   Generate();
 
   const Contour rectangle{{2, 0.5f}, {-2, 0.5f}, {-2, -0.5f}, {2, -0.5f}};

@@ -37,8 +37,7 @@ void LevelEditorBarObject::ApplyLayer() {
 
 void LevelEditorBarObject::FixBarType() {
   if (boxCollider2D) boxCollider2D->SetEnabled(false);
-  if (Object().Get<PolygonCollider>()) return;
-  auto& outline = Object().Add<PolygonCollider>();
+  auto& outline = Object().GetOrAdd<PolygonCollider>();
   outline.SetQueryOnly(true);
   if (spriteRenderer) outline.FitTo(spriteRenderer->sprite, spriteRenderer->drawMode, spriteRenderer->size);
 }
