@@ -90,10 +90,10 @@ Routine LevelEditorCreator::Create(std::vector<Handle<LevelEditorObject>> gameOb
   CreateMasks();
   PinBolts(Bar::kReach);
   for (Bolt& bolt : Parts<Bolt>(listBolt)) bolt.ActiveCollider();
-  // As the level reader leaves its bars: solid, simulated, and with their weight a little off centre.
+  // Solid at last. Their weight stays where the editor put it.
   for (Bar& bar : Parts<Bar>(listBar)) {
     bar.UpdateCollisions();
-    bar.ActiveCollider();
+    bar.SetTrigger(false);
   }
 }
 

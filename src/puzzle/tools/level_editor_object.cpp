@@ -65,8 +65,7 @@ void LevelEditorBoardHoleObject::OnValidate() {
 std::vector<LevelEditorBarObject*> CheckCreateMaskOnBar(const SceneObject& object,
                                                         const CircleCollider& circle) {
   std::vector<LevelEditorBarObject*> bars;
-  const float radius = circle.Radius() * std::max(object.WorldScale().x, object.WorldScale().y);
-  for (const CastHit& hit : Physics::CircleCast(object.Position(), radius)) {
+  for (const CastHit& hit : Physics::CircleCast(object.Position(), circle.Radius())) {
     auto* bar = hit.collider->Object().Get<LevelEditorBarObject>();
     if (!bar) continue;
     Log::Info("Hit bar: {}", bar->Object().name);

@@ -75,7 +75,8 @@ class LevelEditorBoardHoleObject : public LevelEditorObject {
   void OnValidate() override;
 };
 
-// The editor bars under a bolt or a hole mask, which get a cut-out there.
+// The editor bars under a bolt or a hole mask, which get a cut-out there. The circle's own radius counts,
+// whatever the object's scale.
 std::vector<LevelEditorBarObject*> CheckCreateMaskOnBar(const SceneObject& object,
                                                         const CircleCollider& circle);
 
