@@ -11,8 +11,10 @@ namespace {
 
 constexpr float kNodeSize = 220;
 constexpr float kLinkWidth = 64;
-// From the first to the last. The zigzag leaves headroom for the mascot on every one.
-constexpr std::array kStops{Vec2{125, -365}, Vec2{-125, -180}, Vec2{125, 5}, Vec2{-125, 190}, Vec2{125, 375}};
+// From the first, just above the play button, to the last, which leaves the mascot room below the weekly
+// bar's countdown even in the tallest hat and at the top of a hop.
+constexpr std::array kStops{Vec2{125, -365}, Vec2{-125, -220}, Vec2{125, -75}, Vec2{-125, 70},
+                            Vec2{125, 215}};
 
 void BuildCell(SceneObject& root, Vec2 previous) {
   SetRect(root, {.size = {kNodeSize, kNodeSize}});
