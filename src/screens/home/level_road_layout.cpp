@@ -11,8 +11,12 @@ namespace {
 
 constexpr float kNodeSize = 220;
 constexpr float kLinkWidth = 64;
-// From the first to the last. The zigzag leaves headroom for the mascot on every one.
-constexpr std::array kStops{Vec2{125, -365}, Vec2{-125, -180}, Vec2{125, 5}, Vec2{-125, 190}, Vec2{125, 375}};
+// From the first, just above the play button, to the last, which leaves the mascot room below the weekly
+// bar's countdown even in the tallest hat and at the top of a hop. The mascot is small enough to leave the
+// number of the cell above the next one readable.
+constexpr std::array kStops{Vec2{125, -365}, Vec2{-125, -210}, Vec2{125, -55}, Vec2{-125, 100},
+                            Vec2{125, 255}};
+constexpr float kMascotScale = 0.5f;
 
 void BuildCell(SceneObject& root, Vec2 previous) {
   SetRect(root, {.size = {kNodeSize, kNodeSize}});
@@ -64,7 +68,7 @@ void AddLevelRoad(SceneObject& tab, MainMenu& view) {
   view.levelItems.front()->SetActiveFill(false);
 
   view.mascot = AddRect(road, "Traveller", {});
-  AddMascot(*view.mascot, {0, 84}, 0.6f);
+  AddMascot(*view.mascot, {0, 84}, kMascotScale);
   view.mascot->SetActive(false);
 
   Button& play = AddIconTextButton(road, "Play", "icons/play", "PLAY", Hue::Green,

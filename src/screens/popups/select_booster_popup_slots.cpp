@@ -61,14 +61,15 @@ void SelectBoosterPopup::LogImpression(std::string_view id) const {
   }
 }
 
+// Unlike the payments inside a level, these go through the analytics service, and without a first-day copy.
 void SelectBoosterPopup::LogEvent(std::string_view id, BoostItemType payment) {
   const bool byAd = payment == BoostItemType::Ads;
   if (id == BoosterConfig::BOMB) {
-    MivoAnalyticsHelper::LogLevelEvent(
-        byAd ? MivoEventNames::level_bomb_rv : MivoEventNames::level_bomb_ticket, false);
+    AnalyticService::Log(MivoAnalyticsHelper::FormatForStage(byAd ? MivoEventNames::level_bomb_rv
+                                                                  : MivoEventNames::level_bomb_ticket));
   } else if (id == BoosterConfig::LIGHTNING_STRIKE) {
-    MivoAnalyticsHelper::LogLevelEvent(
-        byAd ? MivoEventNames::level_lightning_rv : MivoEventNames::level_lightning_ticket, false);
+    AnalyticService::Log(MivoAnalyticsHelper::FormatForStage(byAd ? MivoEventNames::level_lightning_rv
+                                                                  : MivoEventNames::level_lightning_ticket));
   }
 }
 

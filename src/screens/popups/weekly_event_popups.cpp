@@ -63,7 +63,19 @@ bool CollectRewardPopup::Show(const GUIParameters& parameter) {
     rewardAmountText->text = fmt::format("<size=60>x</size>{0}", data->amount);
   }
   AudioController::TryPlaySFX(SoundName::reward_claim);
+  WeeklyProgressionService::Instance().OnEventEnd.Add(this, &CollectRewardPopup::OnEventEnd);
   return GUIBase::Show(parameter);
+}
+
+void CollectRewardPopup::Hide(const GUIParameters& parameter) {
+  WeeklyProgressionService::Instance().OnEventEnd.RemoveAll(this);
+  GUIBase::Hide(parameter);
+}
+
+// The new week has nothing of the old one's to pay, and a claim that pays nothing must not be offered.
+void CollectRewardPopup::OnEventEnd() {
+  data.reset();
+  Hide({});
 }
 
 void CollectRewardPopup::OnClaimButtonClicked() {

@@ -49,10 +49,14 @@ class CollectRewardPopup : public GUIBase {
   // Stands in for a reward that has no picture.
   Sprite fallbackIcon;
 
+  // Closes itself when the week ends, since the week's rewards go with it.
   bool Show(const GUIParameters& parameter) override;
+  void Hide(const GUIParameters& parameter) override;
   void OnClaimButtonClicked();
 
  private:
+  void OnEventEnd();
+
   std::optional<Data> data;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/analytics/mivo_analytics_helper.h"
+#include "game/data/user_data_service.h"
 #include "game/services/audio_controller.h"
 #include "screens/rooms/main_content_build.h"
 
@@ -48,6 +49,8 @@ int RoomView::GetRequire(const std::string& name, int index) const {
   const ModelConfig* model = room ? room->GetModelConfig(name) : nullptr;
   return std::max(model ? model->piecesRequired : materialRequires.at(index), 1);
 }
+
+int RoomView::Puzzle() const { return UserDataService::Instance().Puzzle(); }
 
 float RoomView::BuiltShare() const {
   float placed = 0;

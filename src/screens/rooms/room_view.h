@@ -34,8 +34,15 @@ class RoomView : public Component {
   void RefreshData(MainContentBuild& newManager, RoomData newData);
   const RoomData& Data() const { return data; }
   bool IsCompletedAll() const { return data.completed; }
+  // In building order.
+  const std::vector<Handle<RoomModelView>>& Models() const { return models; }
   // -1 when none is left to build.
   int CurrentModel() const { return currentModel; }
+  const Sprite& BackgroundImg() const { return background; }
+  // The pieces that the player owns.
+  int Puzzle() const;
+  // Nothing: the room's progress is saved with the player's profile, which the manager saves.
+  void SaveProgress() {}
   // At least 1.
   int GetRequire(const std::string& name, int index) const;
   // The part of all its pieces that is placed, from 0 to 1.

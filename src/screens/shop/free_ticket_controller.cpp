@@ -23,12 +23,13 @@ std::optional<LocalTime> LastClaimDate() {
   return Culture::Invariant().ParseDate(Preferences::GetString(FreeTicketController::CLAIM_FREE_TICKET_TIME));
 }
 
-// Never more than the whole wait, even when the clock has been turned back.
+// The whole seconds since the claim count, as they do on the countdown. Never more than a claim's own
+// countdown, even when the clock has been turned back: a whole hour would read "00:00".
 int CooldownLeft() {
   constexpr seconds kWait(FreeTicketController::cooldownTime);
   const std::optional<LocalTime> lastClaimDate = LastClaimDate();
   if (!lastClaimDate) return 0;
-  const seconds left = floor<seconds>(*lastClaimDate + kWait - Calendar::LocalNow());
+  const seconds left = kWait - floor<seconds>(Calendar::LocalNow() - *lastClaimDate);
   return static_cast<int>(std::clamp(left, 0s, kWait - 1s).count());
 }
 

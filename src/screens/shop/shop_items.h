@@ -11,6 +11,8 @@ class ShopTicketItem : public IAPItem {
   Handle<Text> ticketAmountTxt;
   // One look for each pack's picture.
   Handle<VisualStateSwitcher> iconState;
+  // The same store button as `iapButton`. Nothing reads it.
+  Handle<IAPButton> iAPButton;
 
   // With the picture that the entry names.
   void Init(const ShopTicketItemData* entry) override;

@@ -28,6 +28,7 @@ ShopTicketItem& BuildTicketCard(SceneObject& root, std::string_view productId) {
 
   item.ticketAmountTxt = AddText(root, "Amount", "", OutlinedText(66, Hue::Orange), {{0, -26}, {240, 80}});
   AddBuyButton(item, productId, {{0, 88}, {244, 108}, Anchor::kBottom});
+  item.iAPButton = item.iapButton;
   return item;
 }
 

@@ -1,8 +1,15 @@
+#include <limits>
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "game/config/level_config_asset.h"
 #include "journeys/home/home_test.h"
 #include "screens/home/level_scroll_view.h"
 #include "screens/home/main_menu.h"
+#include "screens/home/room_mascot.h"
+#include "screens/home/weekly_progression_panel.h"
 #include "screens/kit/kit.h"
+#include "screens/skins/character.h"
 
 namespace pinfall {
 namespace {
@@ -56,6 +63,48 @@ TEST_F(LevelRoadTest, FollowsThePlayerAndStaysWithinTheLevels) {
   game->Wait(1);
   EXPECT_TRUE(CanClick("Play"));
   EXPECT_FALSE(CanClick("Build") || CanClick("Customize"));
+}
+
+// Around everything that is drawn at or below the object, on the screen, with y downwards.
+Rect ScreenBounds(SceneObject& object) {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Rect bounds{{kFar, kFar}, {-kFar, -kFar}};
+  for (const Graphic* graphic : object.GetAllInChildren<Graphic>()) {
+    const Rect local = graphic->LocalRect();
+    for (const Vec2 corner :
+         {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+      const Vec2 point = Camera::WorldToScreen(graphic->Object().ToWorld(corner));
+      bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+      bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+    }
+  }
+  return bounds;
+}
+
+// The weekly bar spans the road, so only the heights matter.
+TEST_F(LevelRoadTest, TheMascotStandsClearOfTheWeeklyBarOnEveryCellInItsTallestHatWhileItWaves) {
+  constexpr float kClearance = 8;
+  constexpr double kWaveSeconds = 2;
+  Player().SetEquippedHat("party_hat");
+  // The last five levels put the mascot on each cell in turn.
+  for (int level = 61; level <= 65; ++level) {
+    ComeHomeAt(level);
+    game->Wait(1);
+    MainMenu& home = *MainMenu::instance;
+    SceneObject& mascot = *home.mascot;
+    ASSERT_TRUE(mascot.IsActiveInHierarchy()) << level;
+    ASSERT_THAT(mascot.GetInChildren<Character>()->hatParent->Children(), testing::SizeIs(1));
+    const float weeklyBottom = ScreenBounds(home.weeklyProgressionPanel->Object()).max.y;
+    float top = ScreenBounds(mascot).min.y;
+    mascot.GetInChildren<RoomMascot>()->WaveHand();
+    RunUntil(
+        [&] {
+          top = std::min(top, ScreenBounds(mascot).min.y);
+          return false;
+        },
+        kWaveSeconds);
+    EXPECT_GE(top, weeklyBottom + kClearance) << "level " << level;
+  }
 }
 
 TEST_F(LevelRoadTest, TheScrollingRoadKeepsCellsOnlyForTheLevelsInView) {

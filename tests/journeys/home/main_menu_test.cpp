@@ -1,6 +1,7 @@
 #include "screens/home/main_menu.h"
 
 #include "framework/gui/gui_manager_base.h"
+#include "framework/services/analytic_service.h"
 #include "game/screens/gui_name.h"
 #include "journeys/home/home_test.h"
 #include "screens/home/room_mascot.h"
@@ -9,7 +10,9 @@
 namespace pinfall {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 std::vector<int> OpenTabs() {
   std::vector<int> tabs;
@@ -54,6 +57,27 @@ TEST_F(HomeTest, BothFacesLeadThroughTheBoosterChoiceIntoTheLevel) {
     AwaitScene(kGameScene);
     EXPECT_FALSE(IsOpen("MainMenu"));
   }
+}
+
+TEST_F(HomeTest, ABoosterBoughtBeforeALevelIsReportedThroughTheAnalyticsServiceWithoutAFirstDayCopy) {
+  profile.ticket = 20;
+  Arrive(15);
+  std::vector<std::string> fannedOut;
+  AnalyticService::hooks->logToFirebase = [&fannedOut, wired = AnalyticService::hooks->logToFirebase](
+                                              const std::string& name, const EventData& data) {
+    fannedOut.push_back(name);
+    wired(name, data);
+  };
+  Click("Play");
+  AwaitScreen("SelectBoosterPopup");
+  game->Wait(1);
+  Click("Lightning");
+  AwaitScreen("Booster");
+  Click("Use");
+  Await("the offer to close", [] { return !IsOpen("Booster"); });
+  EXPECT_THAT(fannedOut, Contains("ticket_boost_lightning_lv_15_1"));
+  ASSERT_EQ(GameService::UserPlayingDay(), 0);
+  EXPECT_THAT(AnalyticsEvents(), Not(Contains("ticket_boost_lightning_lv_15_1_d0")));
 }
 
 TEST_F(HomeTest, TheMascotWavesAndWearsTheEquippedHat) {

@@ -1,5 +1,7 @@
+#include "engine/core/calendar.h"
 #include "engine/core/culture.h"
 #include "engine/core/files.h"
+#include "engine/core/preferences.h"
 #include "game/config/welcome_back_config_asset.h"
 #include "journeys/home/home_test.h"
 #include "platform/local/local_mediation.h"
@@ -152,6 +154,17 @@ TEST_F(RewardsTest, FreeTicketsNeedAWatchedAdAnHourApartTwiceADayAndSurviveACutF
   game->Wait(1);
   EXPECT_EQ(Player().Ticket(), kTicketsAtFirst + 2);
   EXPECT_TRUE(CanClick("FreeTicket")) << "a failed ad frees the button";
+}
+
+TEST_F(RewardsTest, TheWaitLeftAfterAClaimCountsOnlyTheWholeSecondsSinceIt) {
+  Arrive();
+  // Early in a second, so that the shop opens before the next one.
+  Await("a second's start", [] { return Calendar::LocalNow().time_since_epoch() % 1s < 300ms; });
+  Preferences::SetInt(FreeTicketController::CLAIM_FREE_TICKET_AMOUT, 1);
+  Preferences::SetString(FreeTicketController::CLAIM_FREE_TICKET_TIME,
+                         Culture::Invariant().Format(Calendar::LocalNow() - 10min));
+  Click("Shop");
+  EXPECT_TRUE(Shows("50:00"));
 }
 
 TEST_F(RewardsTest, AnUnreadableClaimTimeCountsAsNoClaim) {

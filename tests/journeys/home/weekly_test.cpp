@@ -44,19 +44,23 @@ TEST_F(WeeklyTest, WonPointsFillTheBarOnTheWayHomeAndTheStepsRewardIsCollectedOn
   EXPECT_EQ(Player().Ticket(), 1);
 }
 
-TEST_F(WeeklyTest, MondayEmptiesTheBarOnScreenAndAnnouncesTheNewWeekAtTheNextVisit) {
+TEST_F(WeeklyTest,
+       MondayEmptiesTheBarOnScreenTakesAnUnclaimedRewardAwayAndAnnouncesTheNewWeekAtTheNextVisit) {
   using namespace std::chrono_literals;
   options.now = Calendar::ToUtc(std::chrono::local_days(2026y / 1 / 11) + 23h + 59min);
   StorePreference("WEEKLYPROGRESSION_END_EVENT", "01/12/2026 00:00:00");
   Arrive(WeeklyProgressionService::kFirstActiveLevel);
-  Weekly().AddProgress(5);
+  Weekly().AddProgress(12);
   Revisit();
+  AwaitScreen("CollectRewardPopup");
   game->Wait(4);
-  EXPECT_TRUE(Shows("5/10"));
+  EXPECT_TRUE(Shows("2/15"));
   EXPECT_TRUE(Shows("0D0H0M"));
   EXPECT_FALSE(IsOpen("WeeklyEventInfoPopup"));
 
   game->Wait(60);
+  EXPECT_FALSE(IsOpen("CollectRewardPopup")) << "its claim would pay nothing";
+  EXPECT_EQ(Player().Ticket(), 0);
   EXPECT_TRUE(Shows("0/10"));
   EXPECT_EQ(Bar(), 0);
   EXPECT_TRUE(Shows("6D23H59M"));
