@@ -60,11 +60,16 @@ class VEvent : public Tracked {
  public:
   Event<> evt;
 
-  // Adding an action again moves it to the end; a one-shot action is dropped after the next trigger.
+  // Adding an action again moves it to the end; a one-shot action is dropped after the next trigger. An
+  // owner destroyed before then is harmless.
   template <std::derived_from<Tracked> T, class Method>
   void AddListener(T* owner, Method method, bool once) {
     evt.Add(owner, method);
-    if (once) listRemove.push_back([owner, method](Event<>& event) { event.Remove(owner, method); });
+    if (!once) return;
+    // The entry holds a handle: the owner may be gone by the trigger, and another object in its place.
+    listRemove.push_back([owner = Handle<T>(owner), method](Event<>& event) {
+      if (T* alive = owner.Get()) event.Remove(alive, method);
+    });
   }
   // A one-shot entry stays listed, and goes at the next trigger.
   template <class Method>

@@ -36,8 +36,10 @@ template <class T, class TAsset>
 class ListAsset : public AssetT<SharedList<T>>, public IParentAsset {
  public:
   using Base = AssetT<SharedList<T>>;
-  using Base::Base;
   using Base::Value;
+
+  // Holds an empty list until one is authored or written.
+  explicit ListAsset(std::string name = {}) : Base(std::move(name)) { this->_value = Base::Traits::Start(); }
 
   Handle<IntAsset> selectedIndex;
   Handle<TAsset> selectedAsset;
@@ -83,8 +85,12 @@ template <class T, class TAsset>
 class CollectionAsset : public AssetT<SharedList<T>> {
  public:
   using Base = AssetT<SharedList<T>>;
-  using Base::Base;
   using Base::Value;
+
+  // Holds an empty list until one is authored or written.
+  explicit CollectionAsset(std::string name = {}) : Base(std::move(name)) {
+    this->_value = Base::Traits::Start();
+  }
 
   Handle<IntAsset> selectedIndex;
   Handle<TAsset> selectedAsset;

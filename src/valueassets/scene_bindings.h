@@ -36,6 +36,8 @@ class ColliderTrigger : public Component, public ContactHandler {
     Handle<StringAsset> trigger;
   };
 
+  // Authored with the trigger and kept with it; a hit does not raise it.
+  Event<> callback;
   Action onForceHit;
   std::vector<Handle<Collider>> deactivate;
   std::vector<Handle<SceneObject>> activate;

@@ -76,7 +76,8 @@ class ColorAsset : public AssetT<Color> {
 
 class Color2Asset : public AssetT<std::shared_ptr<Color2>> {
  public:
-  using AssetT::AssetT;
+  // Holds a record of two all-zero colours until one is authored or written.
+  explicit Color2Asset(std::string name = {}) : AssetT(std::move(name)) { _value = Traits::Start(); }
 };
 
 class Vector2Asset : public AssetT<Vec2> {

@@ -71,13 +71,15 @@ template <class TData, class TAsset>
 struct VariationInfo {
   Handle<Asset> control;
   std::vector<Handle<TAsset>> listOptions;
-  // Resolved from `control` at the first read that finds an index, and again for another control.
+  // Resolved from `control` at the first read that finds an index, and again for another control. Used
+  // only while `resolvedControl` lives.
   IVariationIndex* controlVI = nullptr;
   Handle<Asset> resolvedControl;
 
   // The default, with a warning, when there is no control that offers an index, or no option at it.
   TData Value() {
-    if (!controlVI || resolvedControl != control) {
+    // A destroyed control leaves both handles empty and equal, so equality alone would keep the pointer.
+    if (!controlVI || !resolvedControl || resolvedControl != control) {
       controlVI = control ? dynamic_cast<IVariationIndex*>(control.Get()) : nullptr;
       resolvedControl = control;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ class XReader {
  public:
   static constexpr char EndLine = '\n';
 
+  // Sets one field of any record of type T from the text of a cell; false when the text does not fit it.
+  template <RecordType T>
+  using FieldSetter = std::function<bool(T& record, std::string_view value, char separateCharList)>;
+  template <RecordType T>
+  using FieldMap = std::map<std::string, FieldSetter<T>, std::less<>>;
+
   // A number in the current culture, group marks allowed. Nothing for any other text.
   static std::optional<float> ParseFloat(std::string_view text);
   static std::optional<double> ParseDouble(std::string_view text);
@@ -68,14 +75,21 @@ class XReader {
   static bool ParseField(Field& field, std::string_view value, char separateCharList);
   static bool VectorParse(Vec3& field, std::string_view text);
 
+  // Adds each field of T under its trimmed name to `fieldMapper`, and under each trimmed alias that
+  // `T::kAliases` gives it to `customAttrMapper`. A repeated name or alias takes the later field.
+  template <RecordType T>
+  static void InitField(FieldMap<T>& fieldMapper, FieldMap<T>& customAttrMapper);
+
  private:
   template <class T>
   static std::optional<T> ParseEnum(std::string_view text);
+  // The field in place `index` of T's fields.
   template <RecordType T>
-  static std::map<std::string, std::string> InitField(std::vector<std::string>& fieldNames);
+  static FieldSetter<T> FieldAt(std::size_t index);
+  // A name is looked up among the fields first, then among the aliases.
   template <RecordType T>
-  static bool ParseNamed(T& record, const std::map<std::string, std::string>& aliases, std::string_view name,
-                         std::string_view value, char separateCharList);
+  static bool ParseNamed(T& record, const FieldMap<T>& fields, const FieldMap<T>& aliases,
+                         std::string_view name, std::string_view value, char separateCharList);
 };
 
 // A map of maps. Reading the inner map of a missing key adds it, empty.
@@ -194,48 +208,56 @@ bool XReader::ParseField(Field& field, std::string_view value, char separateChar
 }
 
 template <RecordType T>
-std::map<std::string, std::string> XReader::InitField(std::vector<std::string>& fieldNames) {
+void XReader::InitField(FieldMap<T>& fieldMapper, FieldMap<T>& customAttrMapper) {
   T probe{};
-  ForEachField(probe, [&](std::string_view name, auto&) { fieldNames.emplace_back(Trim(name)); });
-  std::map<std::string, std::string> aliases;
+  FieldMap<T> fields;
+  std::size_t index = 0;
+  ForEachField(probe,
+               [&](std::string_view name, auto&) { fields[std::string(Trim(name))] = FieldAt<T>(index++); });
   if constexpr (requires { T::kAliases; }) {
     for (const XName& alias : T::kAliases) {
       const std::string key(Trim(alias.Name()));
-      if (aliases.contains(key)) {
+      if (customAttrMapper.contains(key)) {
         Log::Info("Dupplicated custome name! Field: XName <---> CustomName: {}", key);
       } else {
         Log::Info("Add new Field: XName - CustomName: {}", key);
       }
-      aliases[key] = std::string(alias.field);
+      if (const auto field = fields.find(Trim(alias.field)); field != fields.end())
+        customAttrMapper[key] = field->second;
     }
   }
-  return aliases;
+  for (auto& [name, field] : fields) fieldMapper[name] = std::move(field);
 }
 
 template <RecordType T>
-bool XReader::ParseNamed(T& record, const std::map<std::string, std::string>& aliases, std::string_view name,
-                         std::string_view value, char separateCharList) {
-  bool known = false;
-  ForEachField(record, [&](std::string_view field, auto&) { known = known || Trim(field) == name; });
-  std::string target(name);
-  if (!known) {
-    const auto alias = aliases.find(target);
-    if (alias == aliases.end()) return false;
-    target = alias->second;
-  }
-  bool set = false;
-  ForEachField(record, [&](std::string_view field, auto& slot) {
-    if (!set && Trim(field) == target) set = ParseField(slot, value, separateCharList);
-  });
-  return set;
+XReader::FieldSetter<T> XReader::FieldAt(std::size_t index) {
+  return [index](T& record, std::string_view value, char separateCharList) {
+    std::size_t at = 0;
+    bool set = false;
+    ForEachField(record, [&](std::string_view, auto& slot) {
+      if (at++ == index) set = ParseField(slot, value, separateCharList);
+    });
+    return set;
+  };
+}
+
+template <RecordType T>
+bool XReader::ParseNamed(T& record, const FieldMap<T>& fields, const FieldMap<T>& aliases,
+                         std::string_view name, std::string_view value, char separateCharList) {
+  if (const auto field = fields.find(name); field != fields.end())
+    return field->second(record, value, separateCharList);
+  if (const auto alias = aliases.find(name); alias != aliases.end())
+    return alias->second(record, value, separateCharList);
+  return false;
 }
 
 template <RecordType T>
 std::optional<std::vector<T>> XReader::Load(std::string_view content, char separateChar,
                                             char separateCharList) {
   if (content.empty()) return std::nullopt;
-  std::vector<std::string> fields;
-  const auto aliases = InitField<T>(fields);
+  FieldMap<T> fields;
+  FieldMap<T> aliases;
+  InitField<T>(fields, aliases);
   std::vector<std::string> columns;
   std::vector<T> records;
   bool header = true;
@@ -250,7 +272,7 @@ std::optional<std::vector<T>> XReader::Load(std::string_view content, char separ
     } else if (cellIndex >= columns.size()) {
       Log::Warning("Songthing wrong, value out of attribute range");
     } else {
-      ParseNamed(record, aliases, columns[cellIndex], trimmed, separateCharList);
+      ParseNamed(record, fields, aliases, columns[cellIndex], trimmed, separateCharList);
     }
     ++cellIndex;
   };
@@ -282,8 +304,9 @@ std::optional<std::vector<T>> XReader::Load(std::string_view content, char separ
 template <RecordType T>
 T XReader::LoadVerticleData(std::string_view content, char separateChar) {
   if (content.empty()) return T{};
-  std::vector<std::string> fields;
-  const auto aliases = InitField<T>(fields);
+  FieldMap<T> fields;
+  FieldMap<T> aliases;
+  InitField<T>(fields, aliases);
   T record{};
   bool beforeSeparator = true;
   std::string name;
@@ -292,7 +315,7 @@ T XReader::LoadVerticleData(std::string_view content, char separateChar) {
     if (c == separateChar) {
       beforeSeparator = false;
     } else if (c == EndLine) {
-      ParseNamed(record, aliases, name, value, ',');
+      ParseNamed(record, fields, aliases, name, value, ',');
       name.clear();
       value.clear();
       beforeSeparator = true;

@@ -235,6 +235,7 @@ TEST_F(Assets, WriteTextsAndJsonThatReadBack) {
   EXPECT_EQ(number.Value(), 42);
 
   Color2Asset pair("p");
+  pair.Set(nullptr);
   EXPECT_EQ(pair.ToString(), "p");
   LoaderStateAsset state("s");
   state.Set(LoaderState::Timeout);
@@ -314,6 +315,9 @@ TEST_F(Assets, StartClipsEmptyAndShareRecordsByIdentity) {
   runtime.mode = AssetMode::Runtime;
   ASSERT_NE(runtime.Value(), nullptr);
   EXPECT_EQ(runtime.Value()->Top, kClear);
+  Color2Asset authored("a");
+  ASSERT_NE(authored.Value(), nullptr);
+  EXPECT_EQ(authored.Value()->Bottom, kClear);
 }
 
 TEST_F(Assets, ConnectTheirParentOrReportOneThatComposesNothing) {

@@ -1,5 +1,8 @@
 #include "valueassets/event_channels.h"
 
+#include <memory>
+#include <optional>
+
 #include "value_assets_test.h"
 
 namespace pinfall {
@@ -98,6 +101,31 @@ TEST_F(Channels, DropOneShotActionsAfterTheirTrigger) {
   channel.Trigger();
   channel.Trigger();
   EXPECT_THAT(calls.order, ElementsAre("second", "first", "second"));
+}
+
+// The second owner takes the first one's place in memory, so that only its identity tells them apart.
+TEST_F(Channels, LeaveTheActionsOfWhoeverFollowsADestroyedOneShotOwner) {
+  VEvent channel;
+  std::optional<Calls> calls(std::in_place);
+  channel.AddListener(&*calls, &Calls::First, true);
+  calls.reset();
+  calls.emplace();
+  channel.AddListener(&*calls, &Calls::First, false);
+  channel.Trigger();
+  channel.Trigger();
+  EXPECT_THAT(calls->order, ElementsAre("first", "first"));
+
+  VEvent other;
+  Calls kept;
+  other.AddListener(&kept, &Calls::Storm, false);
+  auto gone = std::make_unique<Calls>();
+  other.AddListener(gone.get(), &Calls::Second, true);
+  other.RemoveListener(gone.get(), &Calls::Second);
+  other.AddListener(gone.get(), &Calls::Calm, true);
+  gone.reset();
+  other.Trigger();
+  other.Trigger();
+  EXPECT_THAT(kept.order, ElementsAre("storm", "storm"));
 }
 
 enum class Weather { Calm, Storm };

@@ -128,6 +128,19 @@ TEST_F(Lists, AnswerMembershipFromTheirCacheFromTheStart) {
   EXPECT_TRUE(Logged("colors: no element at 3"));
 }
 
+TEST_F(Lists, StartEmptyWhenNoListWasAuthored) {
+  ListIntAsset numbers("numbers");
+  numbers.Add(3);
+  numbers.Add(4);
+  numbers.Remove(3);
+  EXPECT_EQ(numbers.Count(), 1);
+  EXPECT_TRUE(numbers.Contains(4));
+
+  FloatCollectionAsset reals("reals");
+  ASSERT_NE(reals.Value(), nullptr);
+  EXPECT_THAT(*reals.Value(), IsEmpty());
+}
+
 TEST_F(Lists, LetCollectionsRefuseAnIndexPastTheEnd) {
   FloatCollectionAsset reals("reals");
   IntAsset realIndex("realIndex");

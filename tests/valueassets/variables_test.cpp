@@ -1,5 +1,7 @@
 #include "valueassets/variables.h"
 
+#include <optional>
+
 #include "value_assets_test.h"
 
 namespace pinfall {
@@ -57,6 +59,14 @@ TEST_F(Variables, PickTheOptionThatTheirControlChooses) {
     EXPECT_EQ(variation.Value(), "");
     EXPECT_TRUE(Logged("ControlVI should not be null: 1.5"));
   }
+
+  std::optional<BoolAsset> doomed(std::in_place, "doomed");
+  variation.info.control = *doomed;
+  EXPECT_EQ(variation.Value(), "one");
+  doomed.reset();
+  doomed.emplace("successor").Set(true);
+  EXPECT_EQ(variation.Value(), "");
+  EXPECT_TRUE(Logged("ControlVI should not be null: "));
 
   Heard<std::string> heard;
   variation.info.control = control;

@@ -8,6 +8,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class Reader : public ValueAssetsTest {};
 
@@ -85,6 +86,22 @@ TEST_F(Reader, LoadsTablesByColumnNamesAndAliases) {
   EXPECT_EQ(XReader::Load<Row>("name,level\n1,2,9", ',')->size(), 1u);
   EXPECT_TRUE(Logged("Songthing wrong, value out of attribute range"));
   EXPECT_FALSE(XReader::Load<Row>("", ','));
+}
+
+TEST_F(Reader, MapsEachFieldByItsNameAndItsAliases) {
+  XReader::FieldMap<Row> fields;
+  XReader::FieldMap<Row> aliases;
+  XReader::InitField<Row>(fields, aliases);
+  std::vector<std::string> names;
+  for (const auto& [name, field] : fields) names.push_back(name);
+  EXPECT_THAT(names, UnorderedElementsAre("name", "level", "speed", "hard", "state", "tags", "steps", "at"));
+  ASSERT_EQ(aliases.size(), 1u);
+  Row row;
+  EXPECT_TRUE(aliases.at("lvl")(row, "4", ','));
+  EXPECT_FALSE(fields.at("level")(row, "x", ','));
+  EXPECT_TRUE(fields.at("tags")(row, "a;b", ';'));
+  EXPECT_EQ(row.level, 4);
+  EXPECT_THAT(row.tags, ElementsAre("a", "b"));
 }
 
 TEST_F(Reader, LoadsOneRecordFromLinesButNotAnUnendedLast) {
