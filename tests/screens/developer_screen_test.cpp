@@ -97,10 +97,13 @@ TEST_F(DeveloperScreenTest, TheCheatsTakeWholeNumbersOnly) {
     Click("PuzzleButton");
   }
   EXPECT_EQ(player.Puzzle(), 15);
+  Type("Puzzle", "2147483647");
+  Click("PuzzleButton");
+  EXPECT_EQ(player.Puzzle(), INT_MAX) << "a sum that would wrap stops at the largest count";
   Click("Tickets");
   EXPECT_EQ(player.Ticket(), UserData().ticket + 1000);
   Restart();
-  EXPECT_EQ(UserDataService::Instance().Puzzle(), 15) << "saved at once";
+  EXPECT_EQ(UserDataService::Instance().Puzzle(), INT_MAX) << "saved at once";
 }
 
 TEST_F(DeveloperScreenTest, ClearingTheDataQuitsWithoutWritingAnyOfItBack) {

@@ -52,6 +52,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   return {names.begin(), names.end()};
 }
 
+const Path& Resources::AssetsFolder() { return Roots().back(); }
+
 Json Resources::LoadJson(std::string_view name) {
   const auto text = LoadText(name);
   if (!text) throw std::runtime_error(fmt::format("the asset {} is missing", name));

@@ -19,6 +19,8 @@ class Resources {
   static std::optional<std::string> LoadText(std::string_view name);
   // The sorted names of the files directly inside a folder, without the folder.
   static std::vector<std::string> List(std::string_view folder);
+  // The application's folder of assets, for design tools that write into it.
+  static const Path& AssetsFolder();
 
   // For content that the game can't run without: throws when it is missing or malformed.
   static Json LoadJson(std::string_view name);

@@ -26,6 +26,8 @@ class GUIHandlerBase : public Component {
   Template guiTemplateObj;
   // Whether the open screen keeps the back key from those below it.
   bool processBackKey = true;
+  // Nothing reads it: the view is always made from the template.
+  bool instantiateTemplate = true;
   // A screen without a name never hears the back key.
   std::string guiName;
   Handle<Camera> guiCamera;

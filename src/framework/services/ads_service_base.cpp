@@ -47,6 +47,8 @@ void AdsServiceBase::ActiveAdLoading(bool isActive) {
   if (isActive) loadingTimeout = StartRoutine(IStartLoadingTimeout());
 }
 
+void AdsServiceBase::Log(std::string_view msg, LogLevel type) const { pinfall::Log::Write(type, msg); }
+
 Routine AdsServiceBase::IStartLoadingTimeout() {
   co_await Seconds(kPanelTimeout);
   ActiveAdLoading(false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "platform/mediation.h"
 
@@ -57,6 +58,8 @@ class AdsServiceBase : public Component {
   bool IsDebugMode() const { return debugMode; }
   // A panel that is shown hides by itself after half a minute.
   void ActiveAdLoading(bool isActive);
+  // One line of the engine's log, at that level.
+  void Log(std::string_view msg, LogLevel type) const;
 
  protected:
   void SetEventAdsData();

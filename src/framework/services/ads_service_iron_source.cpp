@@ -17,6 +17,8 @@ void AdsServiceIronSource::Init() {
   MediationNetwork& network = Network();
   listener.emplace();
   if (Preferences::GetInt("IronSource_SetTest") == 1) network.SetMetaData("is_test_suite", "enable");
+  // Nothing waits for the start: loads and shows report through their own notices.
+  network.onInitialized.Add(&*listener, [] {});
   if (AdsService::hooks->deviceId) network.SetUserId(AdsService::hooks->deviceId());
   network.Init(AppId());
   network.TrackNetworkState(true);

@@ -43,12 +43,14 @@ class AnalyticService : public SingletonMono<AnalyticService> {
   // An empty name is dropped.
   void LogEvent(const std::string& customEventName, const EventData& eventData = {},
                 ANALYTIC_MODULE type = ANALYTIC_MODULE::FIREBASE);
+  // On the service when there is one, else nothing: these never make it.
   static void Log(const std::string& eventName, const EventData& eventData = {},
                   ANALYTIC_MODULE type = ANALYTIC_MODULE::FIREBASE);
   // Spaces and hyphens become underscores.
   static std::string ValidateEventName(std::string inputStr);
 
   // The events that are sent once for each install. Their names are stored when the app pauses or quits.
+  // False without a service.
   static bool HasLogEvent(const std::string& eventName);
   static void CacheEvent(const std::string& eventName);
   void LogEventOneTime(const std::string& eventName, const EventData& eventData = {},
@@ -66,7 +68,10 @@ class AnalyticService : public SingletonMono<AnalyticService> {
 
   // Ready-made events for the steps of an ad.
   const std::string& CurrentPlacement() const { return currentPlacement; }
-  void VideoAds_Click_At(std::string adsPlacement) { currentPlacement = std::move(adsPlacement); }
+  void SetCurrentPlacement(std::string placement) { currentPlacement = std::move(placement); }
+  void VideoAds_Click_At(std::string adsPlacement, std::string_view /*songName*/) {
+    SetCurrentPlacement(std::move(adsPlacement));
+  }
   void OnVideoAds_Ready();
   void OnVideoAds_NotReady();
   void OnVideoAds_Failed();
@@ -83,7 +88,8 @@ class AnalyticService : public SingletonMono<AnalyticService> {
   void SendEventRealtime(const ImpressionData& data);
 
   // This build has no AppsFlyer backend, and the debug line is always written.
-  bool IsInitAppFlyerSuccess = false;
+  bool IsInitAppFlyerSuccess() const { return isInitAppFlyerSuccess; }
+  void SetInitAppFlyerSuccess(bool success) { isInitAppFlyerSuccess = success; }
   std::string GetAppsFlyerId() const { return {}; }
   void SendEventAppsflyerRevenue(const ImpressionData& /*data*/) {}
   void SendEventThreshold(const ImpressionData& /*data*/, int /*type*/) {}
@@ -106,14 +112,16 @@ class AnalyticService : public SingletonMono<AnalyticService> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { SaveEventCache(); }
 
+  // Null while there is no service.
+  static AnalyticService* Existing();
   EventNameCacher& LoadedCache();
   void LogAdjustPurchase(const PurchasedProduct& product);
   void WriteDebugLine(std::string_view kind, std::string_view name, const EventData& eventData) const;
 
   std::optional<EventNameCacher> eventCacher;
   std::string currentPlacement;
-  // Kept for the queued backends; nothing sets them.
   bool isInitAppFlyerSuccess = false;
+  // Kept for the queued backends; nothing sets them.
   std::map<std::string, std::string> paraConvert;
   std::deque<AnalycticEventData> firebaseEventQueue;
   std::deque<AnalycticEventData> facebookEventQueue;

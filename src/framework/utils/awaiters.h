@@ -2,20 +2,63 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/net/http.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scenes.h"
 
-// A web request needs no awaiter: `Http::Fetch` is a task already.
+// The engine loads no asset bundles, so they have no awaiter.
 
 namespace pinfall {
 
-// `co_await AsyncOperationAwaiter(Scenes::Load("MainMenu"))`.
-inline Wait AsyncOperationAwaiter(std::shared_ptr<const SceneLoad> load) {
-  return Until([load = std::move(load)] { return load->isDone; });
-}
+// Waits for a scene load: `co_await GetAwaiter(Scenes::Load("MainMenu"))`. Only a started routine can wait,
+// and it resumes in the first frame that finds the load done.
+class AsyncOperationAwaiter {
+ public:
+  explicit AsyncOperationAwaiter(std::shared_ptr<const SceneLoad> load) : load(std::move(load)) {}
+
+  bool IsCompleted() const { return load->isDone; }
+  // Runs on the main thread once the load is done, at once when it already is.
+  void OnCompleted(Action continuation) const;
+  void GetResult() const {}
+
+  bool await_ready() const { return IsCompleted(); }
+  void await_suspend(std::coroutine_handle<> waiter) const;
+  void await_resume() const {}
+
+ private:
+  std::shared_ptr<const SceneLoad> load;
+};
+
+// Waits for a request that `Http::Fetch` sends, and answers with its reply. Made by `GetAwaiter`, which
+// sends it at once; awaited, it resumes in the first frame after the reply.
+class WebRequestAwaiter {
+ public:
+  bool IsCompleted() const { return state->reply.has_value(); }
+  // Runs on the main thread once the reply is there, at once when it already is.
+  void OnCompleted(Action continuation) const;
+  // Only once it is completed.
+  const WebReply& GetResult() const { return *state->reply; }
+
+  bool await_ready() const { return IsCompleted(); }
+  void await_suspend(std::coroutine_handle<> waiter) const;
+  WebReply await_resume() const { return GetResult(); }
+
+ private:
+  friend WebRequestAwaiter GetAwaiter(Task<WebReply> send);
+
+  struct State {
+    std::optional<WebReply> reply;
+    std::vector<Action> continuations;
+  };
+  std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+AsyncOperationAwaiter GetAwaiter(std::shared_ptr<const SceneLoad> load);
+WebRequestAwaiter GetAwaiter(Task<WebReply> send);
 
 enum class WebRequestOutcome { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 

@@ -33,7 +33,8 @@ std::string Encryption::Decrypt(std::string_view bytes, const Aes128Cbc& cipher)
   return std::move(*plain);
 }
 
-std::string Encryption::Encrypt(std::string_view plain, std::string_view key) {
+std::string Encryption::Encrypt(std::string_view plain, std::string_view key,
+                                const std::function<void(bool)>& /*result*/) {
   return ToBase64(Encrypt(plain, GetRijndaelManaged(key)));
 }
 

@@ -13,7 +13,9 @@ namespace pinfall {
 // the key doubles as the initialisation vector, which stored files rely on. Any thread; needs no engine.
 class Encryption {
  public:
-  static std::string Encrypt(std::string_view plain, std::string_view key);
+  // Throws on failure, and never calls `result`.
+  static std::string Encrypt(std::string_view plain, std::string_view key,
+                             const std::function<void(bool)>& result = {});
   // A failure is a warning and an empty text. `result` hears which it was.
   static std::string Decrypt(std::string_view encryptedText, std::string_view key,
                              const std::function<void(bool)>& result = {});

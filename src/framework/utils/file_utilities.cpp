@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/resources.h"
 #include "engine/core/strings.h"
 #include "framework/utils/encryption.h"
 
@@ -92,7 +93,8 @@ std::optional<Path> FileUtilities::SaveFileOtherThread(std::string_view bytes, c
 }
 
 void FileUtilities::SaveFileToResource(std::string_view data, const Path& path) {
-  SaveFile(data, "Resources" / path.relative_path());
+  const Path& folder = applicationFolder->empty() ? Resources::AssetsFolder() : *applicationFolder;
+  SaveFile(data, folder / "Resources" / path.relative_path(), true);
 }
 
 bool FileUtilities::DeleteFile(const Path& filePath, bool isAbsolutePath) {

@@ -20,6 +20,8 @@ class FileUtilities {
     bool IS_ENCYPT_GAME = true;
   };
   static inline PerRun<Encoding> encoding;
+  // Replaces the application's folder, which is that of its assets.
+  static inline PerRun<Path> applicationFolder;
 
   static std::string EncodeData(std::string_view rawText);
   // A text that does not decrypt is answered unchanged.
@@ -44,7 +46,7 @@ class FileUtilities {
   static std::optional<Path> SaveTextFile(std::string_view text, const Path& filePath,
                                           bool isAbsolutePath = false, bool isSaveResource = false);
   static std::optional<Path> SaveFileOtherThread(std::string_view bytes, const Path& filePath);
-  // Into the data folder's "Resources", from where a designer can take it into the assets.
+  // Into the application's "Resources", not the data folder: for design tools, whose files ship.
   static void SaveFileToResource(std::string_view data, const Path& path);
 
   static bool DeleteFile(const Path& filePath, bool isAbsolutePath = false);

@@ -25,6 +25,8 @@ bool UserDataService::IsVipSubscription() {
   Log::Info("set expried false");
   vip->wasExpire = true;
   vip->wasNotifyExpire = false;
+  // Unmarked, the record would not be written: a run that is killed before the next save would lose the end.
+  SetDirty();
   Save(false);
   return false;
 }

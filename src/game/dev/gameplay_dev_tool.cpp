@@ -5,10 +5,6 @@
 namespace pinfall {
 namespace {
 
-constexpr std::string_view kHoleKey = "DevTool_HoleTouchColliderSize";
-constexpr std::string_view kBoltKey = "DevTool_BoltTouchColliderSize";
-constexpr std::string_view kTouchKey = "DevTool_TouchSize";
-
 std::optional<float> StoredSize(std::string_view key, float fallback) {
   const float size = Preferences::GetFloat(key, fallback);
   return size > 0 ? std::optional(size) : std::nullopt;
@@ -22,16 +18,16 @@ void StoreSize(std::string_view key, float size) {
 }  // namespace
 
 std::optional<float> GameplayDevTool::HoleTouchColliderSize() {
-  return StoredSize(kHoleKey, kDefaultHoleTouchColliderSize);
+  return StoredSize(kHoleTouchColliderSizeKey, kDefaultHoleTouchColliderSize);
 }
-void GameplayDevTool::SetHoleTouchColliderSize(float size) { StoreSize(kHoleKey, size); }
+void GameplayDevTool::SetHoleTouchColliderSize(float size) { StoreSize(kHoleTouchColliderSizeKey, size); }
 
 std::optional<float> GameplayDevTool::BoltTouchColliderSize() {
-  return StoredSize(kBoltKey, kDefaultBoltTouchColliderSize);
+  return StoredSize(kBoltTouchColliderSizeKey, kDefaultBoltTouchColliderSize);
 }
-void GameplayDevTool::SetBoltTouchColliderSize(float size) { StoreSize(kBoltKey, size); }
+void GameplayDevTool::SetBoltTouchColliderSize(float size) { StoreSize(kBoltTouchColliderSizeKey, size); }
 
-std::optional<float> GameplayDevTool::TouchSize() { return StoredSize(kTouchKey, kDefaultTouchSize); }
-void GameplayDevTool::SetTouchSize(float size) { StoreSize(kTouchKey, size); }
+std::optional<float> GameplayDevTool::TouchSize() { return StoredSize(kTouchSizeKey, kDefaultTouchSize); }
+void GameplayDevTool::SetTouchSize(float size) { StoreSize(kTouchSizeKey, size); }
 
 }  // namespace pinfall

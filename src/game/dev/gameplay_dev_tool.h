@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/per_run.h"
 
@@ -14,6 +15,10 @@ class GameplayDevTool {
   static constexpr float kDefaultHoleTouchColliderSize = 0.7f;
   static constexpr float kDefaultBoltTouchColliderSize = 0.7f;
   static constexpr float kDefaultTouchSize = 0.1f;
+  // The preferences that hold them.
+  static constexpr std::string_view kHoleTouchColliderSizeKey = "DevTool_HoleTouchColliderSize";
+  static constexpr std::string_view kBoltTouchColliderSizeKey = "DevTool_BoltTouchColliderSize";
+  static constexpr std::string_view kTouchSizeKey = "DevTool_TouchSize";
 
   static std::optional<float> HoleTouchColliderSize();
   static void SetHoleTouchColliderSize(float size);

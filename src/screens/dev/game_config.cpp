@@ -7,6 +7,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/services/ads_service.h"
 #include "game/config/level_config_asset.h"
+#include "game/data/counting.h"
 #include "game/data/user_data_service.h"
 #include "game/dev/dev_tool.h"
 #include "game/progression/weekly_progression_service.h"
@@ -75,7 +76,7 @@ void GameConfig::AddPuzzle() {
   const std::optional<int> amount = ParseInt(puzzleToAdd->Value());
   if (!amount) return;
   UserDataService& player = UserDataService::Instance();
-  player.SetPuzzle(player.Puzzle() + *amount);
+  player.SetPuzzle(SaturatingAdd(player.Puzzle(), *amount));
   player.Save(true);
 }
 

@@ -1,11 +1,13 @@
 #include "screens/dev/gameplay_dev_tool_panel.h"
 
 #include "engine/core/culture.h"
+#include "engine/core/preferences.h"
 #include "engine/core/record_json.h"
 #include "game/config/mivo_orvane_config.h"
 #include "game/dev/gameplay_dev_tool.h"
 #include "game/services/game_service.h"
 #include "puzzle/session/game_manager.h"
+#include "sdk/config/ov_config_repo.h"
 
 namespace pinfall {
 namespace {
@@ -14,12 +16,14 @@ void StoreSize(const TextInput& input, void (*store)(float)) {
   if (const std::optional<float> size = Culture::Invariant().ParseFloat(input.Value())) store(*size);
 }
 
-std::string ShownSize(std::optional<float> stored, float fallback) {
-  return Culture::Invariant().Format(stored.value_or(fallback));
+// A stored 0, which removes the override, is shown as it is.
+std::string ShownSize(std::string_view key, float fallback) {
+  return Culture::Invariant().Format(Preferences::GetFloat(key, fallback));
 }
 
+// Until the AB service has sent a configuration, the typed one holds nothing but its defaults.
 std::string AbTestText() {
-  if (!sdk::OrvaneConfig::RunningAbTesting()) return "ABTest: default";
+  if (const auto sent = sdk::OvConfigRepo::Configs(); sent.begin() == sent.end()) return "ABTest: default";
   return "ABTest: " + ToJson(*sdk::OrvaneConfig::Instance<MivoOrvaneConfig>()).Dump();
 }
 
@@ -30,11 +34,11 @@ void GameplayDevToolPanel::Start() {
   debugTouchToggle->SetIsOnWithoutNotify(GameplayDevTool::DebugTouch());
   debugTouchToggle->onValueChanged.Add(this, &GameplayDevToolPanel::OnDebugTouchToggleChanged);
   holeSizeInput->SetValueWithoutNotify(
-      ShownSize(GameplayDevTool::HoleTouchColliderSize(), GameplayDevTool::kDefaultHoleTouchColliderSize));
+      ShownSize(GameplayDevTool::kHoleTouchColliderSizeKey, GameplayDevTool::kDefaultHoleTouchColliderSize));
   boltSizeInput->SetValueWithoutNotify(
-      ShownSize(GameplayDevTool::BoltTouchColliderSize(), GameplayDevTool::kDefaultBoltTouchColliderSize));
+      ShownSize(GameplayDevTool::kBoltTouchColliderSizeKey, GameplayDevTool::kDefaultBoltTouchColliderSize));
   touchSizeInput->SetValueWithoutNotify(
-      ShownSize(GameplayDevTool::TouchSize(), GameplayDevTool::kDefaultTouchSize));
+      ShownSize(GameplayDevTool::kTouchSizeKey, GameplayDevTool::kDefaultTouchSize));
   abTestText->text = AbTestText();
   panelGroup->SetActive(false);
 }

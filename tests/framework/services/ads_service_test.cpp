@@ -35,6 +35,7 @@ class AdsServiceTest : public EngineTest {
         .interstitialDisplayed = {.firebase = "inters_displayed"},
         .interstitialAtPlacement = "ad_interstitial_{0}"};
     AnalyticService::hooks->logToFirebase = [this](const std::string& name, const auto&) { Note(name)(); };
+    AnalyticService::Instance();
   }
 
   Action Note(std::string what) {
@@ -156,6 +157,7 @@ TEST_F(AdsServiceTest, OfflineAVideoFailsAtOnceAndTheBannerIsRetried) {
 
 TEST_F(AdsServiceTest, AnInterstitialSucceedsWhenClosedAndOutlivesASceneLoad) {
   Scenes::MakePersistent(ads.Object());
+  Scenes::MakePersistent(AnalyticService::Instance().Object());
   Start();
   AskForInterstitial();
   EXPECT_EQ(ads.LastInterstitialAdsDateTime(), Calendar::LocalNow());

@@ -74,6 +74,12 @@ TEST_F(EncryptionTest, FilesAreEncodedUnderTheFileKeyAndPlainOnesStillRead) {
   FileUtilities::CreateDirectory("a", true);
   EXPECT_EQ(FileUtilities::GetFiles("a"), std::vector<Path>());
   EXPECT_FALSE(FileUtilities::SaveFile("bytes", ""));
+
+  const TempFolder application;
+  *FileUtilities::applicationFolder = application.path;
+  EXPECT_EQ(FileUtilities::SaveTextFile("level", "c/d.txt", false, true), folder.path / "c/d.txt");
+  EXPECT_EQ(Files::Read(application.path / "Resources/c/d.txt"), "level") << "for the application's assets";
+  EXPECT_FALSE(exists(folder.path / "Resources"));
 }
 
 }  // namespace

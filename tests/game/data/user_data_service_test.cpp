@@ -103,11 +103,15 @@ TEST_F(PlayerProfile, SkinsAreOwnedByKindAndReachTheDiskWithThePeriodicSave) {
   EXPECT_EQ(ProfileOnDisk()["equippedHat"].AsString(), "dear");
 }
 
-TEST_F(PlayerProfile, APaidPassIsOnDiskAtOnce) {
+TEST_F(PlayerProfile, APaidPassAndItsEndAreOnDiskAtOnce) {
   Player().AddVipDays(3, "pass3");
   // 2026-01-07 09:00 UTC.
   EXPECT_EQ(ProfileOnDisk()["vipSubscriptionData"]["FiletimeUtcTimeBuyVip"].AsInt(), 134'122'500'000'000'000);
   EXPECT_EQ(ProfileOnDisk()["vipSubscriptionData"]["VipDays"].AsInt(), 3);
+
+  PassDays(3);
+  EXPECT_FALSE(Player().IsVipSubscription());
+  EXPECT_TRUE(ProfileOnDisk()["vipSubscriptionData"]["wasExpire"].AsBool()) << "a kill must not lose the end";
 }
 
 TEST_F(PlayerProfile, APassExtendsARunningPeriodButNotAnExpiredOne) {

@@ -69,7 +69,17 @@ TEST_F(GameplayPanelTest, ItStoresTouchSizesThatTheNextStageUses) {
   EXPECT_EQ(Scenes::Find<BoardHole>()->touchCollider->Radius(), 1.5f);
   EXPECT_EQ(Scenes::Find<Bolt>()->touchCollider->Radius(), GameplayDevTool::kDefaultBoltTouchColliderSize);
   OpenPanel();
-  EXPECT_EQ(Scenes::Find<GameplayDevToolPanel>()->touchSizeInput->Value(), "0.1") << "the default is shown";
+  EXPECT_EQ(Scenes::Find<GameplayDevToolPanel>()->touchSizeInput->Value(), "0") << "what is stored is shown";
+  EXPECT_EQ(Scenes::Find<GameplayDevToolPanel>()->boltSizeInput->Value(), "0.7") << "else the default";
+}
+
+TEST_F(GameplayPanelTest, ItShowsTheAbConfigurationThatTheSdkHoldsOutsideATest) {
+  settings.Set("abTestingUrl", server.Url());
+  server.Serve("/kapigateway/abtestingservice/sdk-request/get-config",
+               {R"({"configs": {"levelConfig": "b"}})"});
+  StartAtStage(2);
+  OpenPanel();
+  EXPECT_TRUE(Shows(R"(ABTest: {"levelConfig":"b","dailyBonusConfig":"","enable_building_mode":true})"));
 }
 
 }  // namespace
