@@ -49,7 +49,10 @@ void Bar::FitCollider(ColliderType type) {
     polygonCollider = WithSurface(view->Object().Add<PolygonCollider>());
     polygonCollider->FitTo(view->sprite, view->drawMode, view->size);
   } else {
-    Log::Error("Collider not supported type: {}", EnumName(type));
+    // A value without a name is given by its number.
+    const std::string_view name = EnumName(type);
+    Log::Error("Collider not supported type: {}",
+               name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name));
   }
 }
 
