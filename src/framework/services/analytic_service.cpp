@@ -63,11 +63,7 @@ void AnalyticService::LogEvent(const std::string& customEventName, const EventDa
 }
 
 void AnalyticService::Log(const std::string& eventName, const EventData& eventData, ANALYTIC_MODULE type) {
-  if (AnalyticService* service = Existing()) service->LogEvent(eventName, eventData, type);
-}
-
-AnalyticService* AnalyticService::Existing() {
-  return IsInstanceValid() || Scenes::Find<AnalyticService>() ? &Instance() : nullptr;
+  Instance().LogEvent(eventName, eventData, type);
 }
 
 std::string AnalyticService::ValidateEventName(std::string inputStr) {
@@ -85,13 +81,11 @@ void AnalyticService::WriteDebugLine(std::string_view kind, std::string_view nam
 }
 
 bool AnalyticService::HasLogEvent(const std::string& eventName) {
-  AnalyticService* service = Existing();
-  return service && std::ranges::count(service->LoadedCache().eventNames, eventName) > 0;
+  return std::ranges::count(Instance().LoadedCache().eventNames, eventName) > 0;
 }
 
 void AnalyticService::CacheEvent(const std::string& eventName) {
-  AnalyticService* service = Existing();
-  if (service && !HasLogEvent(eventName)) service->LoadedCache().CacheEvent(eventName);
+  if (!HasLogEvent(eventName)) Instance().LoadedCache().CacheEvent(eventName);
 }
 
 void AnalyticService::LogEventOneTime(const std::string& eventName, const EventData& eventData,

@@ -43,14 +43,13 @@ class AnalyticService : public SingletonMono<AnalyticService> {
   // An empty name is dropped.
   void LogEvent(const std::string& customEventName, const EventData& eventData = {},
                 ANALYTIC_MODULE type = ANALYTIC_MODULE::FIREBASE);
-  // On the service when there is one, else nothing: these never make it.
+  // Makes the service when there is none.
   static void Log(const std::string& eventName, const EventData& eventData = {},
                   ANALYTIC_MODULE type = ANALYTIC_MODULE::FIREBASE);
   // Spaces and hyphens become underscores.
   static std::string ValidateEventName(std::string inputStr);
 
   // The events that are sent once for each install. Their names are stored when the app pauses or quits.
-  // False without a service.
   static bool HasLogEvent(const std::string& eventName);
   static void CacheEvent(const std::string& eventName);
   void LogEventOneTime(const std::string& eventName, const EventData& eventData = {},
@@ -112,8 +111,6 @@ class AnalyticService : public SingletonMono<AnalyticService> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { SaveEventCache(); }
 
-  // Null while there is no service.
-  static AnalyticService* Existing();
   EventNameCacher& LoadedCache();
   void LogAdjustPurchase(const PurchasedProduct& product);
   void WriteDebugLine(std::string_view kind, std::string_view name, const EventData& eventData) const;

@@ -35,7 +35,6 @@ class AdsServiceTest : public EngineTest {
         .interstitialDisplayed = {.firebase = "inters_displayed"},
         .interstitialAtPlacement = "ad_interstitial_{0}"};
     AnalyticService::hooks->logToFirebase = [this](const std::string& name, const auto&) { Note(name)(); };
-    AnalyticService::Instance();
   }
 
   Action Note(std::string what) {
@@ -157,7 +156,6 @@ TEST_F(AdsServiceTest, OfflineAVideoFailsAtOnceAndTheBannerIsRetried) {
 
 TEST_F(AdsServiceTest, AnInterstitialSucceedsWhenClosedAndOutlivesASceneLoad) {
   Scenes::MakePersistent(ads.Object());
-  Scenes::MakePersistent(AnalyticService::Instance().Object());
   Start();
   AskForInterstitial();
   EXPECT_EQ(ads.LastInterstitialAdsDateTime(), Calendar::LocalNow());

@@ -21,8 +21,6 @@ class AnalyticServiceTest : public EngineTest {
     AnalyticService::hooks->logToFirebase = [this](const std::string& name, const EventData& data) {
       firebase.emplace_back(name, data);
     };
-    // Events are sent only through a service that stands in the scene, as it does in the game.
-    AnalyticService::Instance();
   }
 
   Sent firebase;
@@ -49,20 +47,9 @@ TEST_F(AnalyticServiceTest, OneTimeEventsAreRememberedAcrossRuns) {
   EXPECT_EQ(firebase.size(), 1u);
 
   Restart();
-  AnalyticService::Instance();
   for (int i = 0; i < 2; ++i) AnalyticService::CacheEvent("second");
   engine->SetPaused(true);
   EXPECT_EQ(Preferences::GetString("EVENT_CACHE_LOCAL_KEY"), R"({"eventNames":["first","second"]})");
-}
-
-TEST_F(AnalyticServiceTest, WithoutAServiceNothingIsSentOrRememberedAndNoneIsMade) {
-  Restart();
-  Preferences::SetString("EVENT_CACHE_LOCAL_KEY", R"({"eventNames":["first"]})");
-  AnalyticService::Log("second");
-  AnalyticService::CacheEvent("third");
-  EXPECT_FALSE(AnalyticService::HasLogEvent("first"));
-  EXPECT_FALSE(WasLogged("[LogEvent]"));
-  EXPECT_EQ(Scenes::Find<AnalyticService>(), nullptr);
 }
 
 TEST_F(AnalyticServiceTest, AnUnreadableCacheStartsEmpty) {

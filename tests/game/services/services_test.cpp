@@ -35,8 +35,6 @@ void ServicesTest::Wire() {
   AnalyticService::hooks->logToFirebase = [](const std::string& name, const EventData& data) {
     FirebaseManager::LogEvent(name, data);
   };
-  // Events are sent only through a service that stands in the scene, as it does in the game.
-  AnalyticService::Instance();
 
   SceneObject& screens = SceneObject::Create("Screens");
   auto& manager = screens.Add<GUIManagerBase>();
