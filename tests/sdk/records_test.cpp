@@ -48,6 +48,8 @@ TEST_F(Records, ASinglePostAndABatchCarryTheSameEnvelopeToTheByte) {
       R"({"clientSendTime":)" + now + R"(,"event":"ov_sdk_property_data","packageName":"test.pinfall",)" +
       R"("platform":"android","data":)" + quoted(data) + R"(,"URL":")" + server.Url(kSinglePath) + R"("})";
 
+  EXPECT_TRUE(DataWrapper("", DataWrapper(record).data, record.CreatedTime(), record.Event()) ==
+              DataWrapper(record));
   DataWrapper(record).Send();
   BatchWrapper({DataWrapper(record), DataWrapper(record)}).Send();
   EXPECT_EQ(server.Requests(kSinglePath).at(0).body, envelope);
