@@ -23,6 +23,7 @@ Engine::Engine(const EngineOptions& options) : dataFolderLock(options.applicatio
   ResetPerRunState();
   Application::Describe(options.application);
   Random::SeedRun(options.seed ? *options.seed : std::random_device()());
+  Random::SetRepeatable(options.seed.has_value());
   if (options.now) Calendar::SetNow(*options.now);
 }
 

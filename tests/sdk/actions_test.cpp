@@ -126,7 +126,9 @@ TEST_F(Requests, AnErrorStatusFailsWithItsNameAndTheBodyAndABlankBodyIsNotSent) 
   request.URL = server.Url("/page");
   request.RequestType = "POST";
   request.JsonBody = "  ";
-  for (const auto& [status, failure] : {std::pair(404, "NotFoundbody"), std::pair(499, "499body")}) {
+  for (const auto& [status, failure] :
+       {std::pair(404, "NotFoundbody"), std::pair(412, "PreconditionFailedbody"),
+        std::pair(511, "NetworkAuthenticationRequiredbody"), std::pair(499, "499body")}) {
     server.Serve("/page", {"body", status});
     EXPECT_EQ(request.InvokeAndGet(), "");
     EXPECT_EQ(FailureOf(request), failure);

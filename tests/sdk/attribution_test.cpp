@@ -24,6 +24,21 @@ TEST_F(AttributionTest, AnEarlierRunsFactsServeWhileTheServicesSayNothing) {
   EXPECT_EQ(OrvaneAdvertisingId::AdvertisingId(), "Ad-1");
   EXPECT_EQ(OrvaneAppsFlyerAndAdjust::Facts().adjustCampaign, "Spring");
   EXPECT_EQ(OrvaneAppsFlyerAndAdjust::Facts().adjustCostAmount, "0.25");
+  EXPECT_EQ(OrvaneAppsFlyerAndAdjust::AdjustCampaign(), "Spring");
+  EXPECT_THAT(OrvaneAppsFlyerAndAdjust::AdjustConversionData(), testing::HasSubstr(R"("campaign":"Spring")"));
+  EXPECT_EQ(OrvaneAppsFlyerAndAdjust::AppsflyerAdvertisingID(), std::nullopt);
+  EXPECT_EQ(OrvaneAppsFlyerAndAdjust::AppsflyerConversionData(), "");
+  EXPECT_FALSE(Pool().HasKey(OrvaneAppsFlyerAndAdjust::AppsflyerConversionDataKey));
+}
+
+TEST(AdjustSettings, AreCheckedOnlyWhenACheckIsSet) {
+  int checks = 0;
+  const OrvaneAdjustSettings settings;
+  settings.OnValidate();
+  *OrvaneAdjustSettings::validateEvent = [&checks] { ++checks; };
+  settings.OnValidate();
+  EXPECT_EQ(checks, 1);
+  *OrvaneAdjustSettings::validateEvent = nullptr;
 }
 
 TEST_F(AttributionTest, TheAnalyticsBackendGetsTheUserIdOnlyWhenItIsAvailable) {

@@ -53,11 +53,13 @@ TEST_F(Consent, AFormThatFailsStartsNoAds) {
   EXPECT_EQ(calls, "no tracking ");
 }
 
-TEST_F(Consent, TheProviderMustStandAsAWholeNumber) {
+TEST_F(Consent, TheProviderMustStandAsAWholeNumberAmongTheConsented) {
   StartInMode(2);
-  const std::pair<const char*, bool> cases[] = {{"2878", true},         {"1~2878.7", true},
-                                                {"1~12878.2878", true}, {"1~12878", false},
-                                                {"1~28780.7", false},   {"", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"2878", true},         {"1~2878.7", true},           {"1~12878.2878", true},
+      {"1~12878", false},     {"1~28780.7", false},         {"", false},
+      {"2~7~dv.2878", false}, {"2~2878.7~dv.9.2878", true}, {"2~~dv.2878", false},
+  };
   for (const auto& [providers, granted] : cases) {
     Preferences::SetString("IABTCF_AddtlConsent", providers);
     EXPECT_EQ(Run().starts_with("yes"), granted) << providers;

@@ -67,14 +67,15 @@ TEST(ConcurrentDict, LosesNoUpdateAndNeverDeadlocksUnderLoad) {
   EXPECT_EQ(counted.Snapshot(), (Dict::Entries{{"0", 3000}, {"1", 3000}}));
 }
 
-TEST(Queue, KeepsTheNewestWithinItsLimitAndRemovesOnlyTheOldestMatch) {
+TEST(Queue, KeepsTheNewestWithinItsLimitAndAllThatIsPutBackAndRemovesOnlyTheOldestMatch) {
   OvLimitQueue<int> queue(3);
   for (const int item : {1, 2, 3, 4, 3, 5}) queue.Enqueue(item);
   EXPECT_THAT(queue.Snapshot(), ElementsAre(3, 4, 3, 5));
   EXPECT_FALSE(queue.Remove(1));
   EXPECT_TRUE(queue.Remove(3));
   queue.EnqueueAll({7, 8});
-  EXPECT_THAT(queue.Clear(), ElementsAre(4, 3, 5, 8));
+  for (const int item : {9, 10}) queue.Enqueue(item);
+  EXPECT_THAT(queue.Clear(), ElementsAre(3, 5, 7, 8, 9, 10));
   EXPECT_FALSE(queue.TryDequeue());
 }
 

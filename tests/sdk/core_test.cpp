@@ -62,6 +62,12 @@ TEST_F(Core, ARunThatFailsItselfStaysFailedAndMayBeStartedAgain) {
   }
 }
 
+TEST_F(Core, DiscoveryNamesAClassThatItCannotMakeInFull) {
+  EXPECT_THAT([] { OvGenerics::GetInstance<NeedsArguments>(); },
+              testing::ThrowsMessage<OvSdkException>(
+                  "Failed to created instance of type: pinfall::sdk::(anonymous namespace)::NeedsArguments"));
+}
+
 struct Service : ITerminalService, IPioneerService {
   void OnPostStop() override { throw std::runtime_error(*trace += "saved "); }
   void OnPreContinue() override { throw std::runtime_error(*trace += "ready "); }
@@ -88,6 +94,15 @@ TEST_F(Core, ReportsEachStopAndContinueOnceWhateverItsHandlersThrow) {
   engine->SetPaused(true);
   Quit();
   EXPECT_EQ(stops, 1);
+}
+
+TEST_F(Core, TheHostHoldsOneComponentOfAClassThatIsChosenWhileTheGameRuns) {
+  struct Piece : Component {};
+  const ComponentClass type = ComponentClass::Of<Piece>();
+  Component& added = OvGameObj::Instance().AddIfNotExist(type);
+  EXPECT_EQ(&added.Object(), &OvGameObj::Instance().Object());
+  EXPECT_EQ(&OvGameObj::Instance().AddIfNotExist(type), &added);
+  EXPECT_EQ(&OvGameObj::Instance().AddIfNotExist<Piece>(), &added);
 }
 
 TEST_F(Core, AMonoSingletonLivesOnTheHostAndASecondOneRemovesItself) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/crypto.h"
 #include "engine/core/preferences.h"
 #include "sdk/data/player_params.h"
@@ -84,6 +86,26 @@ TEST_F(Data, PlayerFactsOutliveARunWhichCountsAsOneSession) {
   EXPECT_EQ(PlayerParams::SessionId(), 2);
   EXPECT_EQ(PlayerParams::MaxPassedLevel(), 5);
   EXPECT_EQ(Player::FirstLogInMillis(), firstLogin);
+}
+
+TEST_F(Data, EachPlayerFactIsReadFromTheStoreOnceARun) {
+  using Ad = Player::Ad;
+  const auto facts = [] {
+    return fmt::format("{} {} {} {} {} {}", Player::AccountID(), Player::MaxPassedLevel(),
+                       Player::InstallVersion(), Ad::AdCountOf(AdType::Reward), Player::InApp::InAppCount(),
+                       Ad::AdLtv().value_or(-1));
+  };
+  Start();
+  EXPECT_EQ(facts(), "Device-1 0 1.0.0 0 0 -1");
+  Pool().Save<std::string>(Player::AccountIDKey, "Other");
+  Pool().Save(Player::MaxLevelKey, 8);
+  Pool().Save<std::string>(Player::InstallVersionKey, "0.9");
+  Pool().Save(Ad::KeyOf(AdType::Reward), 3);
+  Pool().Save(Player::InApp::InAppCountKey, 2);
+  Pool().Save(Ad::AdLtvKey, 0.5);
+  EXPECT_EQ(facts(), "Device-1 0 1.0.0 0 0 -1");
+  Launch();
+  EXPECT_EQ(facts(), "Other 8 0.9 3 2 0.5");
 }
 
 TEST_F(Data, TheLifetimeValueIsThatOfTheCommonestCurrencyAndTheEarliestInATie) {

@@ -123,15 +123,21 @@ TEST_F(Delivery, AFlushRemovesExactlyWhatItSent) {
   EXPECT_THAT(Waiting(), ElementsAre(112, 111));
 }
 
-TEST_F(Delivery, TheQueueStaysBoundedOverStopsAndContinues) {
+TEST_F(Delivery, EveryEnvelopeThatAStopSavesArrivesHoweverManyThereAre) {
   LaunchIdle();
+  Application::SetOnline(false);
   for (int first : {1, 61, 121}) {
     engine->SetFocused(false);
     Send(first, first + 59);
     engine->SetFocused(true);
   }
-  EXPECT_EQ(Waiting().size(), 101u);
-  EXPECT_THAT(Waiting(), testing::IsSupersetOf(Numbers(121, 180)));
+  RunFor(16);
+  Quit();
+
+  LaunchIdle();
+  Send(181, 181);
+  RunFor(16);
+  EXPECT_THAT(Arrived(), testing::UnorderedElementsAreArray(Numbers(1, 181)));
 }
 
 TEST_F(Delivery, NothingIsLostOrSentTwiceWhileThreadsLogAndTheGameStopsAndContinues) {

@@ -48,6 +48,8 @@ TEST_F(Records, ASinglePostAndABatchCarryTheSameEnvelopeToTheByte) {
       R"({"clientSendTime":)" + now + R"(,"event":"ov_sdk_property_data","packageName":"test.pinfall",)" +
       R"("platform":"android","data":)" + quoted(data) + R"(,"URL":")" + server.Url(kSinglePath) + R"("})";
 
+  EXPECT_TRUE(DataWrapper("", DataWrapper(record).data, record.CreatedTime(), record.Event()) ==
+              DataWrapper(record));
   DataWrapper(record).Send();
   BatchWrapper({DataWrapper(record), DataWrapper(record)}).Send();
   EXPECT_EQ(server.Requests(kSinglePath).at(0).body, envelope);
@@ -55,6 +57,31 @@ TEST_F(Records, ASinglePostAndABatchCarryTheSameEnvelopeToTheByte) {
               testing::Contains(testing::Field(&TestServer::Request::body,
                                                "[" + quoted(envelope) + "," + quoted(envelope) + "]")));
   EXPECT_FALSE(WasLogged("sent failed"));
+}
+
+TEST_F(Records, OnlyARunThatIsGivenItsSeedRepeatsItsIds) {
+  // The record id and the session id that each of two new installations sends first.
+  const auto firstIds = [this] {
+    std::vector<std::pair<std::string, std::string>> ids;
+    for (int installation = 0; installation < 2; ++installation) {
+      Quit();
+      std::filesystem::remove_all(folder.path);
+      std::filesystem::create_directory(folder.path);
+      Launch();
+      ids.emplace_back(OvPropertyLog("skin", "red", 0, 4).uuid, OvActionLog("Tap").sessionUid);
+    }
+    return ids;
+  };
+  const auto seeded = firstIds();
+  EXPECT_EQ(seeded[0], seeded[1]);
+
+  seed.reset();
+  drawnSeed = 7;
+  const auto drawn = firstIds();
+  EXPECT_NE(drawn[0].first, drawn[1].first);
+  EXPECT_NE(drawn[0].second, drawn[1].second);
+  EXPECT_THAT(drawn[0].second,
+              testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 TEST_F(Records, AdsAreCountedByTypeAndBannersStayOutOfTheHeader) {

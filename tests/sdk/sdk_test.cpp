@@ -1,6 +1,7 @@
 #include "sdk_test.h"
 
 #include "engine/core/preferences.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui.h"
 #include "platform/local/local_analytics.h"
@@ -52,6 +53,7 @@ SdkTest::SdkTest() {
 
 void SdkTest::Launch(std::chrono::hours later) {
   Restart();
+  if (!seed && drawnSeed) Random::SeedRun(*drawnSeed);
   Calendar::SetNow(Calendar::UtcNow() + later);
   Preferences::SetString("local_device_id", "Device-1");
   Preferences::SetString("local_advertising_id", "Ad-1");

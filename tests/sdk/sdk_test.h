@@ -61,6 +61,8 @@ class SdkTest : private EasternTimeZone, public EngineTest {
   // False when a player could not hit a control of that name.
   bool Click(std::string_view name);
 
+  // When set, each run that is left to draw its seed draws this one, as two installations may.
+  std::optional<std::uint64_t> drawnSeed;
   TestServer server;
   SdkSettings settings{.eventLogUrl = server.Url(), .abTestingUrl = server.Url()};
 };

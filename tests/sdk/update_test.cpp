@@ -9,7 +9,7 @@ namespace {
 
 class ForceUpdate : public SdkTest {
  protected:
-  // The app's version is 1.0.0.
+  // The app's version is 1.0.0. A popup comes on a later frame.
   void StartWith(const std::string& minimum, const std::string& target, const std::string& store = "") {
     ServeConfigs(JsonUtil::ToJson(ForceUpdateConfig{.ov_core_popupUpdate_url_store_android = store,
                                                     .ov_core_popupUpdate_minVersion_android = minimum,
@@ -29,14 +29,18 @@ TEST(CompareVersion, ComparesNumbersAsFarAsTheShorterVersionGoes) {
 
 TEST_F(ForceUpdate, OnlyAnAppBelowTheMinimumHasNoWayOut) {
   StartWith("1.0", "");
+  Step();
   EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
 
   StartWith("1.0", "2.0");
+  EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
+  Step();
   EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("A new version is available!", "LATER", "UPDATE"));
   ASSERT_TRUE(Click("Close"));
   EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
 
   StartWith("1.0.1", "2.0");
+  Step();
   EXPECT_FALSE(Click("Close"));
   EXPECT_TRUE(Click("Update"));
   TheDevice().facts.language = "German";
@@ -55,6 +59,7 @@ TEST_F(ForceUpdate, OpensOnlyAWebOrMarketAddress) {
   };
   for (const auto& [store, opened] : cases) {
     StartWith("", "2", store);
+    Step();
     ASSERT_TRUE(Click("Update"));
     EXPECT_THAT(TheDevice().openedUrls, ElementsAre(opened));
   }

@@ -35,7 +35,7 @@ void EngineTest::Restart() {
   Quit();
   engine.emplace(EngineOptions{
       .application = {.identifier = "test.pinfall", .version = "1.0.0", .dataFolder = folder.path},
-      .seed = 1,
+      .seed = seed,
       .now = kStart,
   });
   Log::SetQuiet(true);

@@ -34,6 +34,8 @@ class EngineTest : public ::testing::Test {
   void Tap(Vec2 screenPoint);
 
   TempFolder folder;
+  // Given to each run, as the driver gives one. When empty, a run draws its own, as the game does.
+  std::optional<std::uint64_t> seed = 1;
   std::optional<Engine> engine;
   int expectedExceptions = 0;
 

@@ -7,6 +7,7 @@ namespace {
 
 struct Sources {
   std::atomic<std::uint64_t> nextSeed = 0;
+  std::atomic<bool> repeatable = false;
   Random game{1};
   Random effects{2};
 };
@@ -18,6 +19,9 @@ Random::Random() : state(Random(sources->nextSeed++).Next()) {}
 
 Random& Random::Game() { return sources->game; }
 Random& Random::Effects() { return sources->effects; }
+
+bool Random::Repeatable() { return sources->repeatable; }
+void Random::SetRepeatable(bool value) { sources->repeatable = value; }
 
 void Random::SeedRun(std::uint64_t seed) {
   sources->nextSeed = Random(seed).Next();

@@ -16,6 +16,10 @@ class Random {
   // For looks only, so that a new sparkle never changes how a seeded game plays.
   static Random& Effects();
   static void SeedRun(std::uint64_t seed);
+  // Whether the run was given its seed, as the driver's are, and so must repeat. A seed that a run draws for
+  // itself may be another installation's too. Any thread.
+  static bool Repeatable();
+  static void SetRepeatable(bool value);
 
   std::uint64_t Next();
   // From 0 up to, but without, 1.

@@ -15,7 +15,7 @@ class LogSendService : public OvSingleton<LogSendService> {
 
   LogSendService();
 
-  // A full queue drops its oldest envelope.
+  // A full queue drops its oldest envelope, but none that a stop saved: every one of those goes out.
   void Enqueue(DataWrapper envelope) { waitingQueue.Enqueue(std::move(envelope)); }
   std::vector<DataWrapper> Waiting() const { return waitingQueue.Snapshot(); }
 

@@ -42,6 +42,15 @@ DataWrapper::DataWrapper(const IFlexLog& record)
   data = record.ToJson();
 }
 
+DataWrapper::DataWrapper(std::string_view /*messageType*/, std::string data, std::int64_t clientSendTime,
+                         std::string event)
+    : clientSendTime(clientSendTime),
+      event(std::move(event)),
+      packageName(OvDeviceInfoRepo::PackageName()),
+      platform(OvDeviceInfoRepo::Platform()) {
+  this->data = std::move(data);
+}
+
 std::string DataWrapper::URL() const { return sdkSettings->eventLogUrl + "/event-log-v2"; }
 
 void DataWrapper::Send() const {

@@ -33,6 +33,8 @@ class DataWrapper : public LogWrapper {
   // For reading a saved one.
   DataWrapper() = default;
   explicit DataWrapper(const IFlexLog& record);
+  // The package and the platform are this device's; `messageType` is not used.
+  DataWrapper(std::string_view messageType, std::string data, std::int64_t clientSendTime, std::string event);
 
   std::string URL() const override;
   // Does nothing while the remote configuration forbids single posts.

@@ -9,8 +9,6 @@
 namespace pinfall::sdk {
 namespace {
 
-constexpr const char* kConversionDataKey = "orvane_analytics_adjust_conversion_data";
-
 constexpr std::pair<const char*, NullableText AttributionFacts::*> kFactOfMember[] = {
     {"trackerToken", &AttributionFacts::adjustTrackerToken},
     {"network", &AttributionFacts::adjustNetwork},
@@ -25,6 +23,9 @@ constexpr std::pair<const char*, NullableText AttributionFacts::*> kFactOfMember
 struct Known {
   std::mutex mutex;
   AttributionFacts facts;
+  // As JSON.
+  std::string adjustConversionData;
+  std::string appsflyerConversionData;
 };
 PerRun<Known> known;
 
@@ -39,9 +40,23 @@ OrvaneAdjustSettings OrvaneAdjustSettings::LoadInstance() {
   return Resources::Load<OrvaneAdjustSettings>("config/OrvaneAdjustSettings.json");
 }
 
+void OrvaneAdjustSettings::OnValidate() const {
+  if (*validateEvent) (*validateEvent)();
+}
+
 AttributionFacts OrvaneAppsFlyerAndAdjust::Facts() {
   const std::scoped_lock lock(known->mutex);
   return known->facts;
+}
+
+std::string OrvaneAppsFlyerAndAdjust::AdjustConversionData() {
+  const std::scoped_lock lock(known->mutex);
+  return known->adjustConversionData;
+}
+
+std::string OrvaneAppsFlyerAndAdjust::AppsflyerConversionData() {
+  const std::scoped_lock lock(known->mutex);
+  return known->appsflyerConversionData;
 }
 
 void OrvaneAppsFlyerAndAdjust::Awake() {
@@ -65,12 +80,16 @@ void OrvaneAppsFlyerAndAdjust::OnAttributionChanged(const std::optional<AdjustAt
   if (!record) return;
   const std::string conversionData = ToJson(*record).Dump();
   Log::Info("------conversionData : {}", conversionData);
-  OvDataPool::Instance().Save(kConversionDataKey, conversionData);
+  OvDataPool::Instance().Save(AdjustConversionDataKey, conversionData);
   UpdateConvrersionData();
 }
 
 void OrvaneAppsFlyerAndAdjust::UpdateConvrersionData() {
-  const auto conversionData = OvDataPool::Instance().GetOrSet<std::string>(kConversionDataKey, "");
+  const auto conversionData = OvDataPool::Instance().GetOrSet<std::string>(AdjustConversionDataKey, "");
+  {
+    const std::scoped_lock lock(known->mutex);
+    known->adjustConversionData = conversionData;
+  }
   if (conversionData.empty()) return;
   try {
     const Json record = Json::Parse(conversionData);

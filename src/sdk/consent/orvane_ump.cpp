@@ -28,10 +28,20 @@ void Call(auto callback, auto... arguments) {
   if (callback) callback(arguments...);
 }
 
-// Whether the id stands in the text as a whole number, not as a part of a longer one.
-bool ListsProvider(std::string consent, std::string_view id) {
-  std::ranges::replace_if(consent, [](char letter) { return letter < '0' || letter > '9'; }, '.');
-  return std::ranges::count(Split(consent, '.'), id) > 0;
+// The ids that the player consented to: those after the version and before the "~dv." of the ones that
+// were only disclosed.
+std::string ConsentedSection(std::string_view consent) {
+  if (const std::size_t version = consent.find('~'); version != std::string_view::npos) {
+    consent.remove_prefix(version + 1);
+  }
+  return std::string(consent.substr(0, consent.find('~')));
+}
+
+// Whether the id stands among the consented ones as a whole number, not as a part of a longer one.
+bool ListsProvider(std::string_view consent, std::string_view id) {
+  std::string consented = ConsentedSection(consent);
+  std::ranges::replace_if(consented, [](char letter) { return letter < '0' || letter > '9'; }, '.');
+  return std::ranges::count(Split(consented, '.'), id) > 0;
 }
 
 void CallIronSourceSetConsentEvent() {

@@ -25,6 +25,17 @@ class IPioneerService {
   virtual void OnPreContinue() = 0;
 };
 
+// A component class that is chosen while the game runs.
+struct ComponentClass {
+  template <std::derived_from<Component> T>
+  static ComponentClass Of() {
+    return {[](SceneObject& object) -> Component& { return object.GetOrAdd<T>(); }};
+  }
+
+  // The object's component of this class, added when it has none.
+  Component& (*getOrAdd)(SceneObject& object);
+};
+
 // The SDK's persistent host. It carries the SDK's routines, and makes one stop and one continue of the
 // engine's pause, focus and quit callbacks. No exception from a handler or a service leaves it.
 class OvGameObj : public Component {
@@ -36,6 +47,8 @@ class OvGameObj : public Component {
   // Found or made on first use.
   static OvGameObj& Instance();
 
+  // The host's component of that class, added when it has none.
+  Component& AddIfNotExist(const ComponentClass& type) { return type.getOrAdd(Object()); }
   template <class T>
   T& AddIfNotExist() {
     return Object().GetOrAdd<T>();

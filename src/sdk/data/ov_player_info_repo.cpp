@@ -1,6 +1,7 @@
 #include "sdk/data/ov_player_info_repo.h"
 
 #include "sdk/config/orvane_config.h"
+#include "sdk/data/cached_value.h"
 #include "sdk/data/ov_data_pool.h"
 #include "sdk/data/ov_device_info_repo.h"
 #include "sdk/data/ov_time.h"
@@ -9,6 +10,18 @@ namespace pinfall::sdk {
 namespace {
 
 OvDataPool& Pool() { return OvDataPool::Instance(); }
+
+std::string ReadAccountID() {
+  return Pool().GetOrDefault(OvPlayerInfoRepo::AccountIDKey, OvDeviceInfoRepo::DeviceId());
+}
+int ReadMaxPassedLevel() { return Pool().GetOrSet(OvPlayerInfoRepo::MaxLevelKey, 0); }
+std::string ReadInstallVersion() {
+  return Pool().GetOrSet(OvPlayerInfoRepo::InstallVersionKey, OvDeviceInfoRepo::AppVersion());
+}
+
+PerRun<CachedValue<std::string>> accountId;
+PerRun<CachedValue<int>> maxPassedLevel;
+PerRun<CachedValue<std::string>> installVersion;
 
 struct FirstRun {
   LocalTime dateTime = Pool().GetOrSet(OvPlayerInfoRepo::FirstLoginDateKey, Calendar::LocalNow());
@@ -28,16 +41,17 @@ LocalTime OvPlayerInfoRepo::FirstLogInDateTime() { return firstRun->dateTime; }
 LocalTime OvPlayerInfoRepo::FirstLoginDate() { return OvTime::DateOf(FirstLogInDateTime()); }
 std::int64_t OvPlayerInfoRepo::FirstLogInMillis() { return firstRun->millis; }
 
-std::string OvPlayerInfoRepo::AccountID() {
-  return Pool().GetOrDefault(AccountIDKey, OvDeviceInfoRepo::DeviceId());
-}
-void OvPlayerInfoRepo::SetAccountID(const std::string& id) { Pool().Save(AccountIDKey, id); }
+std::string OvPlayerInfoRepo::AccountID() { return accountId->Get(ReadAccountID); }
+void OvPlayerInfoRepo::SetAccountID(const std::string& id) { accountId->Set(AccountIDKey, id); }
 
-int OvPlayerInfoRepo::MaxPassedLevel() { return Pool().GetOrSet(MaxLevelKey, 0); }
+int OvPlayerInfoRepo::MaxPassedLevel() { return maxPassedLevel->Get(ReadMaxPassedLevel); }
 
 void OvPlayerInfoRepo::SetMaxPassedLevel(int level) {
-  Pool().Compute<int>(MaxLevelKey,
-                      [level](std::optional<int> stored) { return std::max(stored.value_or(0), level); });
+  maxPassedLevel->Change(ReadMaxPassedLevel, MaxLevelKey, [level](int& highest) {
+    if (level <= highest) return false;
+    highest = level;
+    return true;
+  });
 }
 
 int OvPlayerInfoRepo::SessionId() { return session->id; }
@@ -47,11 +61,9 @@ void OvPlayerInfoRepo::SetSessionId(int id) {
   Pool().Save(SessionIDKey, id);
 }
 
-std::string OvPlayerInfoRepo::InstallVersion() {
-  return Pool().GetOrSet(InstallVersionKey, OvDeviceInfoRepo::AppVersion());
-}
+std::string OvPlayerInfoRepo::InstallVersion() { return installVersion->Get(ReadInstallVersion); }
 void OvPlayerInfoRepo::SetInstallVersion(const std::string& version) {
-  Pool().Save(InstallVersionKey, version);
+  installVersion->Set(InstallVersionKey, version);
 }
 
 NullableText OvPlayerInfoRepo::AbTestingVariable() { return OrvaneConfig::RunningAbTesting(); }

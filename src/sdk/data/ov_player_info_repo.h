@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/per_run.h"
+#include "sdk/containers/ov_concurrent_dict.h"
 #include "sdk/data/ad_type.h"
 #include "sdk/data/json_util.h"
 
@@ -16,7 +18,8 @@ struct InAppData {
   void Update(double amount);
 };
 
-// What the player has done since the installation, kept in the data store. Any thread.
+// What the player has done since the installation, kept in the data store. Each value is read from the store
+// once a run, on first use, and then kept here; a setter writes both. Any thread.
 class OvPlayerInfoRepo {
  public:
   static constexpr const char* AnalyticDataPrefix = "Analytic_SDK_Data_";
@@ -51,6 +54,9 @@ class OvPlayerInfoRepo {
 
   struct Ad {
     static constexpr const char* AdLtvKey = "Analytic_SDK_Data_Ad_Ltv";
+
+    // The counts read so far. A count changes under its type's lock here, and then under the store's.
+    static inline PerRun<OvConcurrentDict<AdType, int>> Cache;
 
     static std::optional<double> AdLtv();
     static void SetAdLtv(std::optional<double> value);

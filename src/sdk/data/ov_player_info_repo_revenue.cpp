@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "sdk/data/cached_value.h"
 #include "sdk/data/ov_data_pool.h"
 #include "sdk/data/ov_player_info_repo.h"
 
@@ -15,6 +16,12 @@ constexpr double kMicros = 1e6;
 
 OvDataPool& Pool() { return OvDataPool::Instance(); }
 
+std::optional<double> ReadAdLtv() { return Pool().GetOrSet(Ad::AdLtvKey, std::optional<double>()); }
+int ReadInAppCount() { return Pool().GetOrSet(InApp::InAppCountKey, 0); }
+
+PerRun<CachedValue<std::optional<double>>> adLtv;
+PerRun<CachedValue<int>> inAppCount;
+
 }  // namespace
 
 void InAppData::Update(double amount) {
@@ -23,18 +30,38 @@ void InAppData::Update(double amount) {
   ++count;
 }
 
-std::optional<double> Ad::AdLtv() { return Pool().GetOrSet(AdLtvKey, std::optional<double>()); }
-void Ad::SetAdLtv(std::optional<double> value) { Pool().Save(AdLtvKey, value); }
-int Ad::AdCountOf(AdType type) { return Pool().GetOrSet(KeyOf(type), 0); }
-void Ad::SetAdCountOf(AdType type, int value) { Pool().Save(KeyOf(type), value); }
-int Ad::IncrementAdCount(AdType type) { return Pool().Increase(KeyOf(type), 1); }
+std::optional<double> Ad::AdLtv() { return adLtv->Get(ReadAdLtv); }
+void Ad::SetAdLtv(std::optional<double> value) { adLtv->Set(AdLtvKey, value); }
+
+int Ad::AdCountOf(AdType type) {
+  return Cache->Compute(
+      type, [type](std::optional<int> cached) { return cached ? *cached : Pool().GetOrSet(KeyOf(type), 0); });
+}
+
+void Ad::SetAdCountOf(AdType type, int value) {
+  Cache->Compute(type, [type, value](std::optional<int>) {
+    Pool().Save(KeyOf(type), value);
+    return value;
+  });
+}
+
+// The stored count is the one that rises, whatever the cache held.
+int Ad::IncrementAdCount(AdType type) {
+  return Cache->Compute(type, [type](std::optional<int>) { return Pool().Increase(KeyOf(type), 1); });
+}
+
 std::string Ad::KeyOf(AdType type) {
   return fmt::format("{}{}_Ad_Count", AnalyticDataPrefix, EnumName(type));
 }
 
-int InApp::InAppCount() { return Pool().GetOrSet(InAppCountKey, 0); }
-void InApp::SetInAppCount(int count) { Pool().Save(InAppCountKey, count); }
-int InApp::IncrementInAppCount() { return Pool().Increase(InAppCountKey, 1); }
+int InApp::InAppCount() { return inAppCount->Get(ReadInAppCount); }
+void InApp::SetInAppCount(int count) { inAppCount->Set(InAppCountKey, count); }
+int InApp::IncrementInAppCount() {
+  return inAppCount->Change(ReadInAppCount, InAppCountKey, [](int& count) {
+    ++count;
+    return true;
+  });
+}
 
 InAppData InApp::InAppLtv() {
   InAppData commonest{.isoCurrencyCode = "unknown"};

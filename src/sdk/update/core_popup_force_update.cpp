@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/culture.h"
+#include "engine/routines/thread_pool.h"
 #include "sdk/core/ov_game_obj.h"
 #include "sdk/update/orvane_popup_force_update.h"
 
@@ -23,14 +24,19 @@ int CorePopupForceUpdate::CompareVersion(std::string_view v1, std::string_view v
   return 0;
 }
 
-void CorePopupForceUpdate::Awake() {
+void CorePopupForceUpdate::Awake() { StartRoutine(ICheck()); }
+
+// The template comes from the pool, and the popup on a later frame, so that the check never holds up the
+// frame in which the SDK has started.
+Routine CorePopupForceUpdate::ICheck() {
   const auto config = OrvaneConfig::Instance<ForceUpdateConfig>();
   const std::string& version = Application::Version();
   const bool must = CompareVersion(config->ov_core_popupUpdate_minVersion_android, version) > 0;
   const bool should = CompareVersion(config->ov_core_popupUpdate_targetVersion_android, version) > 0;
-  if (!must && !should) return;
+  if (!must && !should) co_return;
 
-  auto& popup = Instantiate(OrvanePopupForceUpdate::Layout()).Require<OrvanePopupForceUpdate>();
+  const Template layout = co_await InBackground(&OrvanePopupForceUpdate::Layout);
+  auto& popup = Instantiate(layout).Require<OrvanePopupForceUpdate>();
   must ? popup.ShowOkOnly() : popup.ShowOkCancel();
   popup.UpdateUI();
 }

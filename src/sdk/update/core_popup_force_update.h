@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/task.h"
 #include "engine/scene/component.h"
 #include "sdk/config/orvane_config.h"
 
@@ -32,6 +33,7 @@ class CorePopupForceUpdate : public Component {
 
  private:
   void Awake() override;
+  Routine ICheck();
 };
 
 }  // namespace pinfall::sdk
