@@ -40,10 +40,14 @@ std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a')
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string name = demangled ? demangled.get() : type.name();
+  return demangled ? demangled.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  const std::string name = TypeName(type);
   const std::size_t scope = name.rfind("::", name.find('<'));
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }

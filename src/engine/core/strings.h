@@ -24,6 +24,8 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// A class's name with its namespaces.
+std::string TypeName(const std::type_info& type);
 // A class's name without its namespaces.
 std::string ShortTypeName(const std::type_info& type);
 

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/strings.h"
 #include "sdk/core/ov_game_obj.h"
 #include "sdk/core/ov_sdk_exception.h"
 
@@ -30,7 +31,7 @@ class OvGenerics {
   template <class Class>
   static std::shared_ptr<Class> GetInstance() {
     if constexpr (!std::is_default_constructible_v<Class>) {
-      throw OvSdkException("Failed to created instance of type: " + FullName(typeid(Class)));
+      throw OvSdkException("Failed to created instance of type: " + TypeName(typeid(Class)));
     } else if constexpr (std::derived_from<Class, Component>) {
       return {std::shared_ptr<void>(), &OvGameObj::Instance().AddIfNotExist<Class>()};
     } else {
@@ -39,9 +40,6 @@ class OvGenerics {
   }
 
  private:
-  // With its namespaces.
-  static std::string FullName(const std::type_info& type);
-
   template <class Interface>
   static inline PerRun<std::vector<std::function<std::shared_ptr<Interface>()>>> makers;
 };
