@@ -90,8 +90,7 @@ bool GameService::EnableDailyRewardFeature() const {
 }
 
 bool GameService::IsEnableBuildingMode() {
-  // Until the AB service has sent a configuration, the typed one holds nothing but its defaults.
-  if (const auto sent = sdk::OvConfigRepo::Configs(); sent.begin() != sent.end())
+  if (sdk::OvConfigRepo::HasConfigs())
     return sdk::OrvaneConfig::Instance<MivoOrvaneConfig>()->enable_building_mode;
   return !RemoteConfig() || RemoteConfig()->enable_building_mode;
 }

@@ -21,9 +21,8 @@ std::string ShownSize(std::string_view key, float fallback) {
   return Culture::Invariant().Format(Preferences::GetFloat(key, fallback));
 }
 
-// Until the AB service has sent a configuration, the typed one holds nothing but its defaults.
 std::string AbTestText() {
-  if (const auto sent = sdk::OvConfigRepo::Configs(); sent.begin() == sent.end()) return "ABTest: default";
+  if (!sdk::OvConfigRepo::HasConfigs()) return "ABTest: default";
   return "ABTest: " + ToJson(*sdk::OrvaneConfig::Instance<MivoOrvaneConfig>()).Dump();
 }
 

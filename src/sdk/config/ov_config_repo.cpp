@@ -26,6 +26,10 @@ void OvConfigRepo::Save(ConfigResponse reply) {
 }
 
 ValueMap OvConfigRepo::Configs() { return Response()->configs; }
+bool OvConfigRepo::HasConfigs() {
+  const ValueMap configs = Configs();
+  return configs.begin() != configs.end();
+}
 ValueMap OvConfigRepo::NonTestConfigs() { return Response()->NonTestConfigs(); }
 ValueMap OvConfigRepo::TestingConfigs() { return Response()->TestingConfigs(); }
 NullableText OvConfigRepo::RunningAbTesting() { return Response()->runningAbTesting; }

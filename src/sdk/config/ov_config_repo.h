@@ -13,6 +13,8 @@ class OvConfigRepo {
   static void Save(ConfigResponse reply);
 
   static ValueMap Configs();
+  // Whether the service has sent any configuration: until then the typed ones hold their defaults only.
+  static bool HasConfigs();
   static ValueMap NonTestConfigs();
   static ValueMap TestingConfigs();
   static NullableText RunningAbTesting();
