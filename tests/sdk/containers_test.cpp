@@ -67,15 +67,17 @@ TEST(ConcurrentDict, LosesNoUpdateAndNeverDeadlocksUnderLoad) {
   EXPECT_EQ(counted.Snapshot(), (Dict::Entries{{"0", 3000}, {"1", 3000}}));
 }
 
-TEST(Queue, KeepsTheNewestWithinItsLimitAndAllThatIsPutBackAndRemovesOnlyTheOldestMatch) {
+TEST(Queue, KeepsTheNewestWithinItsLimitHoweverTheyComeAndRemovesOnlyTheOldestMatch) {
   OvLimitQueue<int> queue(3);
   for (const int item : {1, 2, 3, 4, 3, 5}) queue.Enqueue(item);
   EXPECT_THAT(queue.Snapshot(), ElementsAre(3, 4, 3, 5));
   EXPECT_FALSE(queue.Remove(1));
   EXPECT_TRUE(queue.Remove(3));
   queue.EnqueueAll({7, 8});
-  for (const int item : {9, 10}) queue.Enqueue(item);
-  EXPECT_THAT(queue.Clear(), ElementsAre(3, 5, 7, 8, 9, 10));
+  EXPECT_THAT(queue.Clear(), ElementsAre(3, 5, 7, 8));
+  queue.Enqueue(9);
+  queue.PutBack({5, 6, 7, 8});
+  EXPECT_THAT(queue.Clear(), ElementsAre(6, 7, 8, 9));
   EXPECT_FALSE(queue.TryDequeue());
 }
 
@@ -88,6 +90,7 @@ TEST(Queue, HandsOutEachItemOnceUnderLoad) {
       if (item % 3 == 0) sum += queue.TryDequeue().value_or(0);
       if (item % 3 == 1 && queue.Remove(item)) sum += item;
       if (item % 100 == 0) queue.EnqueueAll(queue.Clear());
+      if (item % 100 == 50) queue.PutBack(queue.Clear());
     }
   });
   for (const int item : queue.Clear()) sum += item;

@@ -120,24 +120,53 @@ TEST_F(Delivery, AFlushRemovesExactlyWhatItSent) {
     Send(112, 112);
   });
   engine->SetFocused(true);
-  EXPECT_THAT(Waiting(), ElementsAre(112, 111));
+  EXPECT_THAT(Waiting(), ElementsAre(111, 112));
 }
 
-TEST_F(Delivery, EveryEnvelopeThatAStopSavesArrivesHoweverManyThereAre) {
+TEST_F(Delivery, NoMoreThan101WaitInTheQueueAndTheStoreTogetherAndTheOldestGoFirst) {
+  const auto waitingInAll = [] {
+    return Service().Waiting().size() +
+           Pool().GetOrDefault<std::vector<DataWrapper>>("Request_Queue", {}).size();
+  };
   LaunchIdle();
   Application::SetOnline(false);
-  for (int first : {1, 61, 121}) {
+  Send(1, 100);
+  engine->SetFocused(false);
+  Send(101, 105);
+  EXPECT_EQ(waitingInAll(), 101u);
+  engine->SetFocused(true);
+  EXPECT_EQ(Waiting(), Numbers(5, 105));
+  for (int first : {106, 166}) {
     engine->SetFocused(false);
     Send(first, first + 59);
+    EXPECT_EQ(waitingInAll(), 101u);
     engine->SetFocused(true);
   }
   RunFor(16);
   Quit();
+  EXPECT_EQ(Json::Parse(StoredOnDisk("Request_Queue").AsString()).AsArray().size(), 101u);
 
   LaunchIdle();
-  Send(181, 181);
+  Send(226, 226);
   RunFor(16);
-  EXPECT_THAT(Arrived(), testing::UnorderedElementsAreArray(Numbers(1, 181)));
+  EXPECT_EQ(Arrived(), Numbers(126, 226));
+}
+
+TEST_F(Delivery, AStoreLeftLargerIsCutToTheNewestAndEachOfThoseArrivesOnce) {
+  LaunchIdle();
+  std::vector<DataWrapper> saved;
+  for (int number = 1; number <= 300; ++number) saved.emplace_back(OvPropertyLog("n", "", number, 0));
+  Pool().Save("Request_Queue", saved);
+  Quit();
+
+  LaunchIdle();
+  Send(301, 301);
+  RunFor(16);
+  Send(302, 302);
+  RunFor(16);
+  EXPECT_EQ(Arrived(), Numbers(201, 302));
+  Quit();
+  EXPECT_EQ(StoredOnDisk("Request_Queue"), Json("[]"));
 }
 
 TEST_F(Delivery, NothingIsLostOrSentTwiceWhileThreadsLogAndTheGameStopsAndContinues) {

@@ -28,6 +28,19 @@ LogSendService::LogSendService() {
   flushing->Schedule();
 }
 
+void LogSendService::Enqueue(DataWrapper envelope) {
+  ChangeSaved([&](Saved saved) {
+    waitingQueue.Enqueue(std::move(envelope));
+    // What a stop saved is older than anything queued since.
+    if (saved) {
+      const std::size_t room = waitingQueue.Capacity() - waitingQueue.Count();
+      if (saved->size() > room)
+        saved->erase(saved->begin(), saved->end() - static_cast<std::ptrdiff_t>(room));
+    }
+    return saved;
+  });
+}
+
 void LogSendService::FlushQueue() {
   if (sdkSettings->eventLogUrl.empty()) return;
   const std::vector<DataWrapper> snapshot = waitingQueue.Snapshot();
@@ -57,7 +70,7 @@ void LogSendService::SaveRequest() {
 
 void LogSendService::LoadRequests() {
   ChangeSaved([this](const Saved& saved) {
-    if (saved) waitingQueue.EnqueueAll(*saved);
+    if (saved) waitingQueue.PutBack(*saved);
     return std::nullopt;
   });
 }

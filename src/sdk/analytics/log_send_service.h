@@ -7,7 +7,8 @@
 namespace pinfall::sdk {
 
 // Posts the waiting envelopes as one batch every 15 s, from the first record of a run on. While the game is
-// stopped they wait in the data store, and so outlive the run. Any thread.
+// stopped they wait in the data store, and so outlive the run. No more than 101 wait, in the queue and the
+// store together: when more would, the oldest go. Any thread.
 class LogSendService : public OvSingleton<LogSendService> {
  public:
   // Their key in the data store.
@@ -15,8 +16,8 @@ class LogSendService : public OvSingleton<LogSendService> {
 
   LogSendService();
 
-  // A full queue drops its oldest envelope, but none that a stop saved: every one of those goes out.
-  void Enqueue(DataWrapper envelope) { waitingQueue.Enqueue(std::move(envelope)); }
+  // A full queue drops its oldest envelope; while the game is stopped, that may be one that the stop saved.
+  void Enqueue(DataWrapper envelope);
   std::vector<DataWrapper> Waiting() const { return waitingQueue.Snapshot(); }
 
   // Blocks. After a failure every envelope stays for the next run.

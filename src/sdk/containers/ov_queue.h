@@ -8,54 +8,60 @@
 
 namespace pinfall::sdk {
 
-// First in, first out, for any number of threads. Each method is one atomic step.
+// First in, first out, for any number of threads. Each method is one atomic step. A queue with a limit keeps
+// its newest entries after every call that adds.
 template <class T>
 class OvQueue {
  public:
   void Enqueue(T item) {
     const std::scoped_lock lock(mutex);
-    items.push_back({std::move(item)});
-    if (++limited > capacity) DropOldestLimited();
+    items.push_back(std::move(item));
+    DropOverLimit();
   }
 
-  // Takes every one, whatever the limit, and no newer entry pushes them out: they were queued once already.
+  // Adds them after every entry, in their order.
   void EnqueueAll(const std::vector<T>& collection) {
     const std::scoped_lock lock(mutex);
-    for (const T& item : collection) items.push_back({item, true});
+    items.insert(items.end(), collection.begin(), collection.end());
+    DropOverLimit();
+  }
+
+  // Adds them before every entry, in their order: for entries that were taken out earlier than those queued
+  // since, and so are older.
+  void PutBack(const std::vector<T>& collection) {
+    const std::scoped_lock lock(mutex);
+    items.insert(items.begin(), collection.begin(), collection.end());
+    DropOverLimit();
   }
 
   std::optional<T> TryDequeue() {
     const std::scoped_lock lock(mutex);
     if (items.empty()) return std::nullopt;
-    std::optional<T> oldest = std::move(items.front().item);
-    Erase(items.begin());
+    std::optional<T> oldest = std::move(items.front());
+    items.pop_front();
     return oldest;
   }
 
   // Removes the oldest entry that equals the item, and answers whether there was one.
   bool Remove(const T& item) {
     const std::scoped_lock lock(mutex);
-    const auto entry = std::ranges::find(items, item, &Entry::item);
+    const auto entry = std::ranges::find(items, item);
     if (entry == items.end()) return false;
-    Erase(entry);
+    items.erase(entry);
     return true;
   }
 
   // Answers with what it removed, the oldest first.
   std::vector<T> Clear() {
     const std::scoped_lock lock(mutex);
-    std::vector<T> removed;
-    for (Entry& entry : items) removed.push_back(std::move(entry.item));
+    std::vector<T> removed(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     items.clear();
-    limited = 0;
     return removed;
   }
 
   std::vector<T> Snapshot() const {
     const std::scoped_lock lock(mutex);
-    std::vector<T> copy;
-    for (const Entry& entry : items) copy.push_back(entry.item);
-    return copy;
+    return {items.begin(), items.end()};
   }
 
   std::size_t Count() const {
@@ -67,29 +73,21 @@ class OvQueue {
   std::size_t capacity = SIZE_MAX;
 
  private:
-  struct Entry {
-    T item;
-    bool putBack = false;
-  };
-
-  void Erase(typename std::deque<Entry>::iterator entry) {
-    if (!entry->putBack) --limited;
-    items.erase(entry);
+  void DropOverLimit() {
+    if (items.size() > capacity) items.erase(items.begin(), items.begin() + (items.size() - capacity));
   }
-  void DropOldestLimited() { Erase(std::ranges::find(items, false, &Entry::putBack)); }
 
   mutable std::mutex mutex;
-  std::deque<Entry> items;
-  // The entries that count towards the capacity: those that `Enqueue` brought.
-  std::size_t limited = 0;
+  std::deque<T> items;
 };
 
-// Drops the oldest of its entries for a new one when it already holds more than `maxSize`, so it keeps
-// `maxSize` + 1. What `EnqueueAll` puts back comes on top, and stays until it is taken out.
+// Drops its oldest entries for new ones when it already holds more than `maxSize`, so it keeps `maxSize` + 1,
+// whichever way they come in.
 template <class T>
 class OvLimitQueue : public OvQueue<T> {
  public:
   explicit OvLimitQueue(std::size_t maxSize) { this->capacity = maxSize + 1; }
+  std::size_t Capacity() const { return this->capacity; }
 };
 
 }  // namespace pinfall::sdk
