@@ -16,6 +16,12 @@ class Time {
   static float Scale();
   static void SetScale(float scale);
 
+  // While anything holds it, game time stands still as it does at a scale of 0, and real time goes on: for
+  // what hides the whole game, such as a full-screen ad. Each `Hold` is ended by one `Release`.
+  static void Hold();
+  static void Release();
+  static bool IsHeld();
+
   // Real time ignores the scale. `RealNow` may be read from any thread.
   static double RealNow();
   static float RealDelta();

@@ -19,6 +19,8 @@ constexpr Vec2 kPictureSize{240, 240};
 constexpr Vec2 kButtonSize{kInnerWidth, 136};
 constexpr float kButtonGap = 14;
 
+constexpr float kShadeAlpha = 0.88f;
+
 constexpr float kOpenTime = 0.18f;
 constexpr float kOpenScale = 0.92f;
 constexpr float kPressTime = 0.08f;
@@ -65,7 +67,12 @@ LocalDialog& LocalDialog::Open(const Tracked& owner, DialogContent content) {
 
 void LocalDialog::Build(const DialogContent& content, TrackedId owner) {
   AddCanvas(Object(), kSortingOrder, SortingLayer::Overlay);
-  AddBlocker(Object(), "Shade", Color::Hex(0x101820, 0.88f));
+  const Color shade = Color::Hex(0x101820, content.hidesGame ? 1 : kShadeAlpha);
+  SceneObject& backdrop = AddBlocker(Object(), "Shade", shade).Object();
+  if (content.hidesGame) {
+    AddImage(backdrop, "Stripes", "ui/stripes_tile", kFillParent, kWhite.WithAlpha(0.04f)).drawMode =
+        DrawMode::Tiled;
+  }
   card = AddImage(Object(), "Card", "ui/panel", {}, Color::Hex(0xf6f9fc)).Object();
 
   Column column;

@@ -30,6 +30,9 @@ struct DialogContent {
   std::vector<DialogButton> buttons;
   // A packaged picture above the text, such as "icons/ticket"; none when empty.
   std::string picture;
+  // Hides the whole window behind an opaque backdrop, as a full-screen ad does; otherwise the game shows
+  // through a shade.
+  bool hidesGame = false;
 };
 
 // The plain card on which a local service shows what a vendor's would. It lies above the whole game, blocks

@@ -29,7 +29,8 @@ TestAd& TestAd::Show(const Tracked& owner, TestAdContent content) {
                            content.isRewarded ? "Skipped, it gives no reward." : "Skip it if you like."),
        .buttons = {{.name = "Visit", .label = "Visit", .onClick = visit, .closesDialog = false},
                    {.name = "Close", .label = "Skip", .onClick = close}},
-       .picture = "ui/app_icon"});
+       .picture = "ui/app_icon",
+       .hidesGame = true});
   *ad = dialog.Object().Add<TestAd>();
   (*ad)->StartRoutine((*ad)->ICountDown(content.isRewarded));
   return **ad;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/time.h"
 #include "platform/local/local_dialog.h"
 
 namespace pinfall {
@@ -18,8 +19,8 @@ struct TestAdContent {
   std::function<void(bool watched)> onClosed;
 };
 
-// The card marked "Test ad" that stands for every full-screen ad. It counts down in real time, and waits
-// to be closed.
+// The card marked "Test ad" that stands for every full-screen ad. It hides the game and holds its time for
+// as long as it is up, counts down in real time, and waits to be closed.
 class TestAd : public Component {
  public:
   static constexpr int kSeconds = 3;
@@ -28,6 +29,9 @@ class TestAd : public Component {
   static TestAd& Show(const Tracked& owner, TestAdContent content);
 
  private:
+  void OnEnable() override { Time::Hold(); }
+  void OnDisable() override { Time::Release(); }
+
   LocalDialog& Dialog() const { return Object().Require<LocalDialog>(); }
   Routine ICountDown(bool isRewarded);
 

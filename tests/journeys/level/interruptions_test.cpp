@@ -3,6 +3,7 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
+#include "engine/core/record_json.h"
 #include "engine/scene/scenes.h"
 #include "game/services/game_service.h"
 #include "playing/level_test.h"
@@ -25,6 +26,11 @@ class Interruptions : public LevelTest {
   static std::vector<int> Stock() {
     return {Profile().boosterUndo, Profile().boosterReplay, Profile().boosterUnscrew,
             Profile().boosterHammer};
+  }
+  // The stage's countdown, "02:05".
+  static std::string Clock() {
+    const std::vector<std::string> texts = VisibleTexts();
+    return *std::ranges::find_if(texts, [](const std::string& text) { return text.find(':') == 2; });
   }
   void CloseScreen(std::string_view screen) {
     AwaitScreen(screen);
@@ -140,15 +146,11 @@ TEST_F(Interruptions, PauseResumesRestartsAndLeavesOnlyOnTheSecondTapOfHome) {
     AwaitScreen("Pause");
     EXPECT_TRUE(Shows("PAUSED") && Shows("RESTART"));
   };
-  const auto clock = [this] {
-    const std::vector<std::string> texts = game->State().texts;
-    return *std::ranges::find_if(texts, [](const std::string& text) { return text.find(':') == 2; });
-  };
   pause();
-  const std::string stopped = clock();
+  const std::string stopped = Clock();
   game->Wait(2);
   EXPECT_FALSE(IsPlaying());
-  EXPECT_EQ(clock(), stopped);
+  EXPECT_EQ(Clock(), stopped);
   Click("Resume");
   AwaitPlaying();
 
@@ -180,6 +182,24 @@ TEST_F(Interruptions, PauseResumesRestartsAndLeavesOnlyOnTheSecondTapOfHome) {
   AwaitScene(kHomeScene);
   EXPECT_EQ(Profile().loseCount, 1);
   EXPECT_THAT(AnalyticsEvents(), Contains("level_11_fail").Times(1));
+}
+
+TEST_F(Interruptions, TheStageStandsStillBehindTheAdOnReturnAndGoesOnOnceItIsClosed) {
+  StartAtStage(kStage + 5);
+  game->Wait(3);
+  game->SetPaused(true);
+  game->Wait(1);
+  game->SetPaused(false);
+  Await("the ad", [] { return Shows("App open"); });
+  const std::string shown = Clock();
+  const std::string bars = ToJson(Board().bars).Dump();
+  game->Wait(8);
+  EXPECT_EQ(Clock(), shown);
+  EXPECT_EQ(ToJson(Board().bars).Dump(), bars);
+  Click("Close");
+  AwaitPlaying();
+  game->Wait(2.5);
+  EXPECT_NE(Clock(), shown);
 }
 
 TEST_F(Interruptions, NewBoostersAreIntroducedInTurnAndEachGivesOne) {
