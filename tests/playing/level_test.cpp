@@ -73,6 +73,12 @@ void LevelTest::WinStage() {
   Await("the win panel", [] { return Shows("WELL DONE!"); });
 }
 
+void LevelTest::CloseAdIfShown(double seconds) {
+  if (!RunUntil([] { return Shows("Test ad") && CanClick("Close"); }, seconds)) return;
+  game->Click("Close");
+  Await("the ad to close", [] { return !Shows("Test ad"); });
+}
+
 void LevelTest::LeaveWinPanel() {
   const Handle<GameManager> won = GameManager::instance;
   // An interstitial, the rating prompt and the milestone's reward each have their way out on top.

@@ -36,6 +36,8 @@ class LevelTest : public BoardGameTest {
   void AwaitStage(int index);
   // Clears the usual stage, and waits for the win panel.
   void WinStage();
+  // Closes a full-screen ad, which holds the game, when one comes up within that much time.
+  void CloseAdIfShown(double seconds = 3);
   // Goes through the panel of a won level up to the change of scene, claiming what it offers.
   void LeaveWinPanel();
   // Lets the countdown run out, and waits for the popup.

@@ -64,6 +64,7 @@ TEST_F(Interruptions, BonusTimePlaysOnAndIsNotCountedAsTimeTaken) {
     EXPECT_TRUE(Shows("00:59"));
   }
   WinStage();
+  CloseAdIfShown();
   Await("the time taken", [] { return Shows("YOU TOOK 3 MINUTE 0 SECONDS"); });
   EXPECT_THAT(AnalyticsEvents(), Contains("level_9_timeup_sub2").Times(2));
 }

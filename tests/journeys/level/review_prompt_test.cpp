@@ -16,6 +16,7 @@ class ReviewPrompt : public LevelTest {
     WinStage();
     AwaitStage(kFirstStage + 1);
     WinStage();
+    CloseAdIfShown();
     const bool asked = RunUntil([] { return Shows("Test review, nothing is sent"); }, 4);
     LeaveWinPanel();
     return asked;
