@@ -13,7 +13,15 @@ AppSettings AppSettings::Load(const Path& overrides) {
   const auto text = Files::Read(overrides);
   if (!text) throw std::runtime_error(fmt::format("can't read the settings file {}", overrides.string()));
   try {
-    ReadFields(Json::Parse(*text), settings);
+    const Json members = Json::Parse(*text);
+    ReadFields(members, settings);
+    // A misspelt name would leave its setting at the default without a word.
+    for (const auto& [name, value] : members.AsObject()) {
+      bool isKnown = false;
+      ForEachField(settings,
+                   [&](std::string_view field, const auto&) { isKnown = isKnown || field == name; });
+      if (!isKnown) throw JsonError(name + ": there is no such setting");
+    }
   } catch (const JsonError& error) {
     throw std::runtime_error(
         fmt::format("the settings file {} is wrong: {}", overrides.string(), error.what()));

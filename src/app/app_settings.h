@@ -57,7 +57,8 @@ struct AppSettings {
                  interstitialAdUnitIos)
 
   // The defaults, overridden by the members that the file names when a path is given. Throws, with one line
-  // fit for the user, when the file can't be read or holds a value of the wrong type.
+  // fit for the user, when the file can't be read, names a member that is no setting, or holds a value of the
+  // wrong type.
   static AppSettings Load(const Path& overrides = {});
 };
 

@@ -10,7 +10,7 @@ namespace pinfall {
 // in how they step its engine.
 class GameApp {
  public:
-  // Throws for a bad settings file, and when another copy holds the data folder.
+  // Throws for a bad settings file, and when the data folder is held by another copy or can't keep saves.
   explicit GameApp(const LaunchOptions& options);
 
   const AppSettings settings;

@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Made and removed at once, to learn whether the data folder takes files.
+constexpr const char* kWriteProbe = ".pinfall-write-check";
+
 // Writers of one file share its temporary name, so they take turns.
 std::mutex writeMutex;
 // A full disk fails every save: it is reported once, and again only after a write has succeeded.
@@ -108,15 +111,26 @@ bool Files::IsPlainName(std::string_view name) {
 }
 
 FolderLock::FolderLock(const Path& folder) {
+  const auto refuse = [&folder](std::error_code error) {
+    return std::runtime_error(fmt::format("can't keep saves in {}: {}", folder.string(), error.message()));
+  };
   std::error_code error;
   fs::create_directories(folder, error);
   descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) {
-    Log::Alert(fmt::format("can't use {}: {}", folder.string(), (error ? error : LastError()).message()));
-  } else if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (descriptor < 0) throw refuse(error ? error : LastError());
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor);
     throw std::runtime_error(fmt::format("another copy of the game is using {}", folder.string()));
   }
+  // A read-only disk, or a folder that is not ours, lets the game play on and keep nothing.
+  const int probe = openat(descriptor, kWriteProbe, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (probe < 0) {
+    error = LastError();
+    close(descriptor);
+    throw refuse(error);
+  }
+  close(probe);
+  unlinkat(descriptor, kWriteProbe, 0);
 }
 
 FolderLock::~FolderLock() {

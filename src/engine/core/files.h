@@ -31,8 +31,8 @@ class Files {
   static bool IsPlainName(std::string_view name);
 };
 
-// Holds a folder against other processes for as long as it lives. Throws when another one holds it. A folder
-// that can't be made or opened is reported and left unlocked: nothing can be saved there anyway.
+// Holds a folder against other processes for as long as it lives. Throws, with one line fit for the user,
+// when another one holds it, or when the folder can't be made or written: a game there would keep nothing.
 class FolderLock {
  public:
   explicit FolderLock(const Path& folder);
