@@ -1,5 +1,7 @@
 #include "valueassets/config_asset.h"
 
+#include <unordered_map>
+
 #include "engine/core/per_run.h"
 #include "engine/core/preferences.h"
 #include "engine/net/http.h"
@@ -84,14 +86,16 @@ void ConfigAsset::FromTSV(std::string_view text) {
   Log::Info("tsv: {}", text);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::pair<std::string, std::string>> map;
+  // Where each key stands in `map`, so that a repeated key is found at once however long the sheet is.
+  std::unordered_map<std::string, std::size_t> positions;
   for (HorizontalRecord& record : XReader::GetHorizontalData(text, '\t')) {
     if (record.key.starts_with("//")) continue;
     Log::Info("{}---{}", record.key, record.value);
-    const auto same = std::ranges::find(map, record.key, &std::pair<std::string, std::string>::first);
-    if (same != map.end()) {
-      same->second = std::move(record.value);
-    } else {
+    const auto [same, added] = positions.try_emplace(record.key, map.size());
+    if (added) {
       map.emplace_back(std::move(record.key), std::move(record.value));
+    } else {
+      map[same->second].second = std::move(record.value);
     }
   }
   FromDictionary(map);

@@ -35,8 +35,11 @@ TweakAssets::TweakAssets() {
 
   mood.info.control = moodLively;
   mood.info.listOptions = {moodCalm, moodBusy};
-  // The chosen text changes with its control, and whoever shows it hears of that.
+  // The chosen text changes with its control and with the texts that it chooses among, and whoever shows it
+  // hears of that. The mood owns these handlers, so none runs once it is gone.
   moodLively.evt.Add(&mood, [this] { mood.NotifyChange(); });
+  for (const Handle<StringAsset>& option : mood.info.listOptions)
+    option->evt.Add(&mood, [this] { mood.NotifyChange(); });
 
   skies._value = std::make_shared<std::vector<std::shared_ptr<Color2>>>(std::vector{
       Sky(0x8fd3ff, 0x39c46a), Sky(0xff9f43, 0x9b6df2), Sky(0x22303f, 0x3d9df2), Sky(0x2cc9c0, 0xffc233)});

@@ -20,6 +20,8 @@ constexpr float kBallTravel = 380;
 constexpr float kBallRise = 260;
 constexpr float kBallLowest = -170;
 constexpr float kRowSpacing = 12;
+// Between a label and the value beside it.
+constexpr float kLabelGap = 24;
 
 // Applies the kept copy of the sheet before the panel reads the assets, and then downloads it again. The
 // controls take their assets' values when they are shown, so the open groups are shown afresh after that.
@@ -107,10 +109,12 @@ void AddPreview(SceneObject& canvas, TweakAssets& assets) {
       AddImage(preview, "Coins", "ui/pill", {{300, 190}, {300, 80}}, Color::Hex(0xffc233)).Object();
   AddShown(purse, "Amount", assets.coins, {.size = 46, .color = kTweakInk}, Inset(24, 4), true);
 
+  // The label ends and the state begins on either side of the purse's middle.
   const TextStyle small{.size = 34, .outlineWidth = 3, .align = HorizontalAlign::Right};
-  AddText(preview, "SheetLabel", "SHEET", small, {{250, 110}, {200, 50}});
-  AddShown(preview, "SheetStatus", assets.sheetStatus, {.size = 34, .outlineWidth = 3},
-           {{420, 110}, {160, 50}});
+  AddText(preview, "SheetLabel", "SHEET", small, {{300 - kLabelGap / 2, 110}, {160, 50}, {}, {1, 0.5f}});
+  AddShown(preview, "SheetStatus", assets.sheetStatus,
+           {.size = 34, .outlineWidth = 3, .align = HorizontalAlign::Left, .shrinkToFit = true},
+           {{300 + kLabelGap / 2, 110}, {160, 50}, {}, {0, 0.5f}});
 }
 
 AssetConfigGroup& AddPanel(SceneObject& canvas, TweakAssets& assets) {

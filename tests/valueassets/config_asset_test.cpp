@@ -1,5 +1,8 @@
 #include "valueassets/config_asset.h"
 
+#include <chrono>
+#include <memory>
+
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +14,7 @@ namespace pinfall {
 namespace {
 
 using ::testing::ElementsAre;
+using namespace std::chrono_literals;
 
 // One asset of every kind that a sheet can fill.
 struct Filled {
@@ -133,6 +137,36 @@ TEST_F(Sheet, ReadsItsLinesAsTheyAreWritten) {
   EXPECT_THAT(heard.values, ElementsAre(5));
   EXPECT_EQ(twin.Value(), "");
   EXPECT_EQ(sheet.DictConfig().at("speed"), &speed);
+}
+
+// Seeking each key among those before it, a sheet this long took seconds to apply, at every start.
+TEST_F(Sheet, AppliesASheetOfManyKeysAtOnceInTheOrderOfTheirLines) {
+  constexpr int kKeys = 80'000;
+  std::vector<std::unique_ptr<IntAsset>> assets;
+  auto list = std::make_shared<std::vector<Handle<Asset>>>();
+  std::string text = "last\t1\n";
+  for (int key = 0; key < kKeys; ++key) {
+    assets.push_back(std::make_unique<IntAsset>(fmt::format("key.{}", key)));
+    list->emplace_back(*assets.back());
+    text += fmt::format("key{}\t{}\n", key, key);
+  }
+  text += "first\t2\nlast\t3";
+  IntAsset first("first");
+  IntAsset last("last");
+  list->insert(list->end(), {first, last});
+  Tracked listener;
+  std::vector<std::string> heard;
+  for (IntAsset* asset : {&first, &last})
+    asset->evt.Add(&listener,
+                   [&heard, asset] { heard.push_back(fmt::format("{} {}", asset->name, asset->Value())); });
+  ConfigAsset sheet("sheet");
+  sheet._value = list;
+
+  const auto began = std::chrono::steady_clock::now();
+  sheet.FromTSV(text);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+  EXPECT_THAT(heard, ElementsAre("last 3", "first 2"));
+  for (int key = 0; key < kKeys; ++key) ASSERT_EQ(assets[key]->Value(), key) << key;
 }
 
 TEST_F(Sheet, KeepsWhatItDownloadedForTheNextStart) {

@@ -69,6 +69,18 @@ TEST_F(Tweaks, FillsItsValuesFromTheSheetAndKeepsThemForTheNextStart) {
   EXPECT_TRUE(Shows("12M"));
 }
 
+// The sheet turns the mood lively before it gives the lively text, and then changes the text not chosen.
+TEST_F(Tweaks, TheMoodFollowsTheTextsOfItsOptionsAsWellAsItsControl) {
+  server.Serve("/tweaks.tsv", {"moodLively\t1\nmoodBusy\tBustling\nmoodCalm\tSerene"});
+  Launch();
+  Await("the sheet", [] { return Shows("Complete"); });
+  EXPECT_TRUE(Shows("Bustling"));
+  EXPECT_FALSE(Shows("Lively"));
+  Click("mood.lively");
+  EXPECT_TRUE(Shows("Serene"));
+  EXPECT_FALSE(Shows("Calm"));
+}
+
 TEST_F(Tweaks, DrivesBoundObjectsFromItsControls) {
   Launch();
   Await("the panel", [] { return CanClick("ball.x"); });
