@@ -5,6 +5,7 @@
 #include "framework/services/ads_service.h"
 #include "game/analytics/mivo_analytics_helper.h"
 #include "game/config/booster_config_asset.h"
+#include "game/data/counting.h"
 #include "game/data/user_data_service.h"
 #include "game/progression/weekly_progression_service.h"
 #include "game/progression/winning_streak.h"
@@ -26,8 +27,9 @@ void AdvanceStage() { GameService::SetCurrentLevelIndex(GameService::CurrentLeve
 
 int GrantPuzzlePieces() {
   if (!GameService::IsEnableBuildingMode()) return 0;
-  const int pieces = *GameManager::LEVEL_EZ_PUZZLE_AMOUNT + *GameManager::LEVEL_HARD_PUZZLE_AMOUNT;
-  Player().SetPuzzle(Player().Puzzle() + pieces);
+  const int pieces =
+      SaturatingAdd(*GameManager::LEVEL_EZ_PUZZLE_AMOUNT, *GameManager::LEVEL_HARD_PUZZLE_AMOUNT);
+  Player().SetPuzzle(SaturatingAdd(Player().Puzzle(), pieces));
   Player().Save();
   return pieces;
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/preferences.h"
@@ -114,6 +116,16 @@ TEST_F(Winning, PaysAMilestoneOnceHoweverItIsLeft) {
   AwaitScene(kHomeScene);
   EXPECT_EQ(Profile().ticket, 3);
   EXPECT_EQ(GameService::CurrentLevelIndex(), 20);
+}
+
+TEST_F(Winning, AddsTheWonPiecesWithoutWrappingRoundAtTheTopOfTheCount) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  StartAtStage(1, fmt::format(R"({{"roomInfo": {{"puzzleAmount": {}}}}})", kMost - 1));
+  WinStage();
+  EXPECT_EQ(UserDataService::Instance().Puzzle(), kMost);
+  Launch();
+  AwaitScene(kHomeScene);
+  EXPECT_EQ(UserDataService::Instance().Puzzle(), kMost) << "after the next start";
 }
 
 TEST_F(Winning, SettlesTheStreakAndThePreLevelBoostersAfterTheHardStage) {
