@@ -46,14 +46,14 @@ Routine GameManager::ShowWinPanel() {
   const bool hard = GameService::CurrentLevelIndex() % 2 == 1;
   const int curLevel = GameService::CurrentLevel();
   const ProgressionDisplayData data = CalculateProgression(hard, curLevel);
-  // In one write, so that a game that is killed here never keeps the rewards without the new stage index.
-  Preferences::SaveTogether([&] { RecordWin(hard, curLevel, data); });
+  // In one write, so that a game that is killed here keeps the new stage index and its rewards together, or
+  // neither.
+  int puzzleReward = 0;
+  Preferences::SaveTogether([&] { puzzleReward = RecordWin(hard, curLevel, data); });
   co_await EndOfFrame();
 
   AudioController::TryPlaySFX(SoundName::sub_level_win);
   WinPanel->Object().SetActive(true);
-  const int puzzleReward = hard ? GrantPuzzlePieces() : 0;
-  if (level->TotalZarov() > 0) WeeklyProgressionService::Instance().AddProgress(level->TotalZarov(), false);
   WinPanel->Show(curLevel, hard, timer, data, puzzleReward);
   co_await Seconds(kAdDelay);
 
@@ -65,7 +65,7 @@ Routine GameManager::ShowWinPanel() {
   if (!hard) NextLevelBtn(false);
 }
 
-void GameManager::RecordWin(bool hard, int curLevel, const ProgressionDisplayData& data) {
+int GameManager::RecordWin(bool hard, int curLevel, const ProgressionDisplayData& data) {
   Player().Profile().isNewUser = false;
   if (hard && curLevel >= WinningStreak::kFirstLevel) WinningStreak::OnWin();
   tickedToClaim = 0;
@@ -81,6 +81,10 @@ void GameManager::RecordWin(bool hard, int curLevel, const ProgressionDisplayDat
 
   StageEvents::LogWin(timer, playTime, IsHardLevel);
   AdvanceStage();
+  // The weekly event opens by the level reached, so only after the advance.
+  const int puzzleReward = hard ? GrantPuzzlePieces() : 0;
+  if (level->TotalZarov() > 0) WeeklyProgressionService::Instance().AddProgress(level->TotalZarov(), false);
+  return puzzleReward;
 }
 
 ProgressionDisplayData GameManager::CalculateProgression(bool isHard, int currentPassLevel) const {
