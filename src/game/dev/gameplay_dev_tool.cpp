@@ -5,29 +5,39 @@
 namespace pinfall {
 namespace {
 
-std::optional<float> StoredSize(std::string_view key, float fallback) {
+using SizeRange = GameplayDevTool::SizeRange;
+
+std::optional<float> StoredSize(std::string_view key, float fallback, const SizeRange& range) {
   const float size = Preferences::GetFloat(key, fallback);
-  return size > 0 ? std::optional(size) : std::nullopt;
+  return size > 0 && range.Holds(size) ? std::optional(size) : std::nullopt;
 }
 
-void StoreSize(std::string_view key, float size) {
+bool StoreSize(std::string_view key, float size, const SizeRange& range) {
+  if (!range.Holds(size)) return false;
   Preferences::SetFloat(key, size);
   Preferences::Save();
+  return true;
 }
 
 }  // namespace
 
 std::optional<float> GameplayDevTool::HoleTouchColliderSize() {
-  return StoredSize(kHoleTouchColliderSizeKey, kDefaultHoleTouchColliderSize);
+  return StoredSize(kHoleTouchColliderSizeKey, kDefaultHoleTouchColliderSize, kTouchColliderSizes);
 }
-void GameplayDevTool::SetHoleTouchColliderSize(float size) { StoreSize(kHoleTouchColliderSizeKey, size); }
+bool GameplayDevTool::SetHoleTouchColliderSize(float size) {
+  return StoreSize(kHoleTouchColliderSizeKey, size, kTouchColliderSizes);
+}
 
 std::optional<float> GameplayDevTool::BoltTouchColliderSize() {
-  return StoredSize(kBoltTouchColliderSizeKey, kDefaultBoltTouchColliderSize);
+  return StoredSize(kBoltTouchColliderSizeKey, kDefaultBoltTouchColliderSize, kTouchColliderSizes);
 }
-void GameplayDevTool::SetBoltTouchColliderSize(float size) { StoreSize(kBoltTouchColliderSizeKey, size); }
+bool GameplayDevTool::SetBoltTouchColliderSize(float size) {
+  return StoreSize(kBoltTouchColliderSizeKey, size, kTouchColliderSizes);
+}
 
-std::optional<float> GameplayDevTool::TouchSize() { return StoredSize(kTouchSizeKey, kDefaultTouchSize); }
-void GameplayDevTool::SetTouchSize(float size) { StoreSize(kTouchSizeKey, size); }
+std::optional<float> GameplayDevTool::TouchSize() {
+  return StoredSize(kTouchSizeKey, kDefaultTouchSize, kTouchSizes);
+}
+bool GameplayDevTool::SetTouchSize(float size) { return StoreSize(kTouchSizeKey, size, kTouchSizes); }
 
 }  // namespace pinfall

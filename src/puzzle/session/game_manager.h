@@ -177,7 +177,8 @@ class GameManager : public BaseGameplay {
   void UndoWithSpares();
 
   Routine ShowWinPanel();
-  void RecordWin(bool hard, int curLevel, const ProgressionDisplayData& data);
+  // Answers with the puzzle pieces that it has granted.
+  int RecordWin(bool hard, int curLevel, const ProgressionDisplayData& data);
   Routine ShowLosePanel();
   void LeaveAfterLoss(Action leave);
 

@@ -5,6 +5,7 @@
 #include "framework/services/ads_service.h"
 #include "game/analytics/mivo_analytics_helper.h"
 #include "game/config/booster_config_asset.h"
+#include "game/data/counting.h"
 #include "game/data/user_data_service.h"
 #include "game/progression/weekly_progression_service.h"
 #include "game/progression/winning_streak.h"
@@ -26,8 +27,9 @@ void AdvanceStage() { GameService::SetCurrentLevelIndex(GameService::CurrentLeve
 
 int GrantPuzzlePieces() {
   if (!GameService::IsEnableBuildingMode()) return 0;
-  const int pieces = *GameManager::LEVEL_EZ_PUZZLE_AMOUNT + *GameManager::LEVEL_HARD_PUZZLE_AMOUNT;
-  Player().SetPuzzle(Player().Puzzle() + pieces);
+  const int pieces =
+      SaturatingAdd(*GameManager::LEVEL_EZ_PUZZLE_AMOUNT, *GameManager::LEVEL_HARD_PUZZLE_AMOUNT);
+  Player().SetPuzzle(SaturatingAdd(Player().Puzzle(), pieces));
   Player().Save();
   return pieces;
 }
@@ -44,14 +46,14 @@ Routine GameManager::ShowWinPanel() {
   const bool hard = GameService::CurrentLevelIndex() % 2 == 1;
   const int curLevel = GameService::CurrentLevel();
   const ProgressionDisplayData data = CalculateProgression(hard, curLevel);
-  // In one write, so that a game that is killed here never keeps the rewards without the new stage index.
-  Preferences::SaveTogether([&] { RecordWin(hard, curLevel, data); });
+  // In one write, so that a game that is killed here keeps the new stage index and its rewards together, or
+  // neither.
+  int puzzleReward = 0;
+  Preferences::SaveTogether([&] { puzzleReward = RecordWin(hard, curLevel, data); });
   co_await EndOfFrame();
 
   AudioController::TryPlaySFX(SoundName::sub_level_win);
   WinPanel->Object().SetActive(true);
-  const int puzzleReward = hard ? GrantPuzzlePieces() : 0;
-  if (level->TotalZarov() > 0) WeeklyProgressionService::Instance().AddProgress(level->TotalZarov(), false);
   WinPanel->Show(curLevel, hard, timer, data, puzzleReward);
   co_await Seconds(kAdDelay);
 
@@ -63,7 +65,7 @@ Routine GameManager::ShowWinPanel() {
   if (!hard) NextLevelBtn(false);
 }
 
-void GameManager::RecordWin(bool hard, int curLevel, const ProgressionDisplayData& data) {
+int GameManager::RecordWin(bool hard, int curLevel, const ProgressionDisplayData& data) {
   Player().Profile().isNewUser = false;
   if (hard && curLevel >= WinningStreak::kFirstLevel) WinningStreak::OnWin();
   tickedToClaim = 0;
@@ -79,6 +81,10 @@ void GameManager::RecordWin(bool hard, int curLevel, const ProgressionDisplayDat
 
   StageEvents::LogWin(timer, playTime, IsHardLevel);
   AdvanceStage();
+  // The weekly event opens by the level reached, so only after the advance.
+  const int puzzleReward = hard ? GrantPuzzlePieces() : 0;
+  if (level->TotalZarov() > 0) WeeklyProgressionService::Instance().AddProgress(level->TotalZarov(), false);
+  return puzzleReward;
 }
 
 ProgressionDisplayData GameManager::CalculateProgression(bool isHard, int currentPassLevel) const {

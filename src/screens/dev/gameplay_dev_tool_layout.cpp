@@ -12,15 +12,36 @@ constexpr float kFirstSizeRow = 170;
 constexpr float kSizePitch = 120;
 constexpr Vec2 kRowButton{200, 100};
 // The rows are placed from the middle of the panel.
+// A size's name, and its range below it, share the height of its row.
+constexpr float kNameRise = 21;
+constexpr float kRangeDrop = 29;
 
-Handle<TextInput> AddSizeRow(SceneObject& group, std::string name, std::string label, int row,
-                             GameplayDevToolPanel& panel, void (GameplayDevToolPanel::*store)()) {
+struct SizeRow {
+  Handle<TextInput> input;
+  Handle<Text> range;
+};
+
+// Red, with a swell, for each refusal.
+void AddRangeLooks(Text& range) {
+  auto& looks = range.Object().Add<VisualStateSwitcher>();
+  looks.AddLook("Normal", {}, [&range] { range.color = kWhite; });
+  looks.AddLook("Refused", {}, [&range] {
+    range.color = Palette::kRed;
+    Bump(range.Object());
+  });
+}
+
+SizeRow AddSizeRow(SceneObject& group, std::string name, std::string label, int row,
+                   GameplayDevToolPanel& panel, void (GameplayDevToolPanel::*store)()) {
   const float y = kFirstSizeRow - kSizePitch * static_cast<float>(row);
   AddText(group, name + "Label", std::move(label), Aligned(OutlinedText(44), HorizontalAlign::Left),
-          {{-270, y}, {360, 90}});
+          {{-270, y + kNameRise}, {360, 54}});
+  Text& range = AddText(group, name + "Range", "", Aligned(PlainText(32, kWhite), HorizontalAlign::Left),
+                        {{-270, y - kRangeDrop}, {360, 40}});
+  AddRangeLooks(range);
   TextInput& input = AddInputField(group, name, "Size", {{90, y}, {280, 100}});
   AddTextButton(group, name + "Set", "SET", Hue::Blue, {{345, y}, kRowButton}).onClick.Add(&panel, store);
-  return input;
+  return {input, range};
 }
 
 void AddStageRow(SceneObject& group, GameplayDevToolPanel& panel) {
@@ -47,12 +68,18 @@ void AddGameplayDevTool(SceneObject& canvas) {
   AddStageRow(group, panel);
   panel.debugTouchToggle =
       AddSwitchRow(group, "DebugTouch", "", "SHOW TOUCH AREAS", {{0, kTouchRow}, {900, 110}});
-  panel.holeSizeInput =
+  const SizeRow hole =
       AddSizeRow(group, "HoleSize", "HOLE SIZE", 0, panel, &GameplayDevToolPanel::SetHoleTouchColliderSize);
-  panel.boltSizeInput =
+  const SizeRow bolt =
       AddSizeRow(group, "BoltSize", "BOLT SIZE", 1, panel, &GameplayDevToolPanel::SetBoltTouchColliderSize);
-  panel.touchSizeInput =
+  const SizeRow touch =
       AddSizeRow(group, "TouchSize", "TAP SIZE", 2, panel, &GameplayDevToolPanel::SetTouchSize);
+  panel.holeSizeInput = hole.input;
+  panel.holeSizeRange = hole.range;
+  panel.boltSizeInput = bolt.input;
+  panel.boltSizeRange = bolt.range;
+  panel.touchSizeInput = touch.input;
+  panel.touchSizeRange = touch.range;
   panel.abTestText = AddText(group, "ABTest", "", BodyText(34, kWhite), {{0, -330}, {920, 300}});
 }
 

@@ -8,7 +8,8 @@ namespace pinfall {
 
 // The level screen's developer panel: jumps between stages, flashes and sizes the touch areas, and shows the
 // AB configuration. The sizes that it stores are read by the board, the tap radius at once and the others at
-// the next stage.
+// the next stage. Under each size's name stands the range that it takes, in red while the input holds a value
+// that was refused or that the board ignores.
 class GameplayDevToolPanel : public Component {
  public:
   // The panel, once it has woken.
@@ -21,6 +22,10 @@ class GameplayDevToolPanel : public Component {
   Handle<TextInput> holeSizeInput;
   Handle<TextInput> boltSizeInput;
   Handle<TextInput> touchSizeInput;
+  // Each with the looks "Normal" and "Refused".
+  Handle<Text> holeSizeRange;
+  Handle<Text> boltSizeRange;
+  Handle<Text> touchSizeRange;
   Handle<Text> abTestText;
 
   void ToggleShowDevTool();
@@ -29,7 +34,8 @@ class GameplayDevToolPanel : public Component {
   // The input counts from 1.
   void SetLevelBtnClicked();
   void OnDebugTouchToggleChanged(bool isOn);
-  // Each stores its input when it is a number, and does nothing otherwise. 0 removes the override.
+  // Each stores its input when it is a number in its range, and otherwise marks it refused. 0 removes the
+  // override.
   void SetHoleTouchColliderSize();
   void SetBoltTouchColliderSize();
   void SetTouchSize();

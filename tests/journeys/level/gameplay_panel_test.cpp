@@ -1,5 +1,10 @@
+#include <map>
+#include <optional>
+
+#include "engine/core/culture.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/config/level_config_asset.h"
 #include "game/dev/gameplay_dev_tool.h"
 #include "playing/level_test.h"
@@ -33,6 +38,15 @@ class GameplayPanelTest : public LevelTest {
     Click(button);
   }
   static std::string ShownStage() { return Scenes::Find<GameplayDevToolPanel>()->levelInput->Value(); }
+  // Whether the range under that size's name is shown as refused.
+  static bool IsRefused(std::string_view input) {
+    const auto* range = Scenes::FindObject(std::string(input) + "Range");
+    return range && range->Get<VisualStateSwitcher>()->StateName() == "Refused";
+  }
+  std::optional<float> StoredSize(std::string_view key) const {
+    const Json stored = StoredPreference(key);
+    return stored.IsNull() ? std::nullopt : std::optional(static_cast<float>(stored.AsDouble()));
+  }
 };
 
 TEST_F(GameplayPanelTest, ItJumpsBetweenStagesWrappingAtTheEnds) {
@@ -71,6 +85,52 @@ TEST_F(GameplayPanelTest, ItStoresTouchSizesThatTheNextStageUses) {
   OpenPanel();
   EXPECT_EQ(Scenes::Find<GameplayDevToolPanel>()->touchSizeInput->Value(), "0") << "what is stored is shown";
   EXPECT_EQ(Scenes::Find<GameplayDevToolPanel>()->boltSizeInput->Value(), "0.7") << "else the default";
+}
+
+TEST_F(GameplayPanelTest, ItStoresOnlyTheSizesThatTheEngineTakes) {
+  const struct {
+    std::string_view input;
+    std::string text;
+    bool isStored;
+  } cases[] = {
+      {"HoleSize", "1.5", true},   {"HoleSize", "1000", true},    {"HoleSize", "1000.5", false},
+      {"BoltSize", "0", true},     {"BoltSize", "0.0005", false}, {"BoltSize", "2000", false},
+      {"BoltSize", "-1", false},   {"BoltSize", "0.001", true},   {"TouchSize", "1e6", true},
+      {"TouchSize", "1e7", false}, {"TouchSize", "-0.1", false},  {"TouchSize", "big", false},
+      {"TouchSize", "0.25", true},
+  };
+  const std::map<std::string_view, std::string_view> keys = {
+      {"HoleSize", GameplayDevTool::kHoleTouchColliderSizeKey},
+      {"BoltSize", GameplayDevTool::kBoltTouchColliderSizeKey},
+      {"TouchSize", GameplayDevTool::kTouchSizeKey}};
+  StartAtStage(2);
+  OpenPanel();
+  EXPECT_TRUE(Shows("0.001 TO 1000, OR 0") && Shows("0 TO 1000000"));
+  for (const auto& [input, text, isStored] : cases) {
+    SCOPED_TRACE(std::string(input) + " " + text);
+    const std::optional<float> before = StoredSize(keys.at(input));
+    Enter(input, text, std::string(input) + "Set");
+    const std::optional<float> after = StoredSize(keys.at(input));
+    if (isStored) {
+      EXPECT_EQ(after, Culture::Invariant().ParseFloat(text));
+    } else {
+      EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(IsRefused(input), !isStored);
+  }
+}
+
+TEST_F(GameplayPanelTest, AStageIgnoresStoredSizesThatTheEngineCantTake) {
+  StorePreference(GameplayDevTool::kHoleTouchColliderSizeKey, 0.0001);
+  StorePreference(GameplayDevTool::kBoltTouchColliderSizeKey, 2000);
+  StorePreference(GameplayDevTool::kTouchSizeKey, 1e7);
+  StartAtStage(2);
+  EXPECT_EQ(Scenes::Find<BoardHole>()->touchCollider->Radius(), BoardHole::DEFAULT_TOUCH_COLLIDER_SIZE);
+  EXPECT_EQ(Scenes::Find<Bolt>()->touchCollider->Radius(), Bolt::DEFAULT_TOUCH_COLLIDER_SIZE);
+  OpenPanel();
+  for (const char* input : {"HoleSize", "BoltSize", "TouchSize"}) EXPECT_TRUE(IsRefused(input)) << input;
+  Click("DevTool");
+  WinStage();
 }
 
 TEST_F(GameplayPanelTest, ItShowsTheAbConfigurationThatTheSdkHoldsOutsideATest) {

@@ -1,6 +1,10 @@
+#include <functional>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/preferences.h"
+#include "engine/scene/scene_object.h"
 #include "game/data/user_data_service.h"
 #include "game/services/game_service.h"
 #include "playing/level_test.h"
@@ -12,6 +16,15 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
+
+// Looks in after the updates of each frame, where a kill would leave what they have written so far.
+class AfterUpdates : public Component {
+ public:
+  std::function<void()> look;
+
+ private:
+  void LateUpdate() override { look(); }
+};
 
 class Winning : public LevelTest {
  protected:
@@ -114,6 +127,32 @@ TEST_F(Winning, PaysAMilestoneOnceHoweverItIsLeft) {
   AwaitScene(kHomeScene);
   EXPECT_EQ(Profile().ticket, 3);
   EXPECT_EQ(GameService::CurrentLevelIndex(), 20);
+}
+
+TEST_F(Winning, AddsTheWonPiecesWithoutWrappingRoundAtTheTopOfTheCount) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  StartAtStage(1, fmt::format(R"({{"roomInfo": {{"puzzleAmount": {}}}}})", kMost - 1));
+  WinStage();
+  EXPECT_EQ(UserDataService::Instance().Puzzle(), kMost);
+  Launch();
+  AwaitScene(kHomeScene);
+  EXPECT_EQ(UserDataService::Instance().Puzzle(), kMost) << "after the next start";
+}
+
+TEST_F(Winning, WritesThePiecesAndWeeklyPointsOfAStageWithItsAdvance) {
+  // Level 15, where the weekly event begins.
+  StartAtStage(29, R"({"roomInfo": {"puzzleAmount": 10}})");
+  Json profileWithTheAdvance;
+  SceneObject::Create("Probe").Add<AfterUpdates>().look = [&] {
+    if (profileWithTheAdvance.IsNull() && StoredPreference("CurrentLevel") == Json(30))
+      profileWithTheAdvance = Json::Parse(StoredPreference(UserDataService::USER_DATA_PREF).AsString());
+  };
+  WinStage();
+  ASSERT_FALSE(profileWithTheAdvance.IsNull());
+  EXPECT_EQ(profileWithTheAdvance["roomInfo"]["puzzleAmount"].Dump(), "12");
+  const int points = Profile().progressionSavedData->total;
+  EXPECT_GT(points, 0);
+  EXPECT_EQ(profileWithTheAdvance["progressionSavedData"]["total"].Dump(), std::to_string(points));
 }
 
 TEST_F(Winning, SettlesTheStreakAndThePreLevelBoostersAfterTheHardStage) {
