@@ -6,12 +6,12 @@
 namespace pinfall {
 namespace {
 
+// The rows are placed from the middle of the panel.
 constexpr float kStageRow = 420;
 constexpr float kTouchRow = 295;
 constexpr float kFirstSizeRow = 170;
 constexpr float kSizePitch = 120;
 constexpr Vec2 kRowButton{200, 100};
-// The rows are placed from the middle of the panel.
 // A size's name, and its range below it, share the height of its row.
 constexpr float kNameRise = 21;
 constexpr float kRangeDrop = 29;
